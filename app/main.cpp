@@ -1,1 +1,28 @@
-int main() { return 0; }
+// The desktop program: the main window, its start-up sequence and the event loop.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/main_window/main_window.h"
+#include "app/platform/qt_platform.h"
+#include "app/platform/qt_translations.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pannorix");
+    pannorix::install_translations(app);
+
+    pannorix::QtPlatform platform;
+    pannorix::MainWindow window(platform);
+    window.show();
+    // The start-up sequence waits on the network and a message box: it runs once the
+    // window is on the screen.
+    QTimer::singleShot(0, &window, [&window] { window.start(); });
+    const int exit_code = QApplication::exec();
+
+    // Windows opened from the main window have no owner; they end with the program.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &window && !widget->parentWidget()) delete widget;
+    }
+    return exit_code;
+}

@@ -42,7 +42,7 @@ struct HttpResponse {
 struct WindowHandle;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Shows a modal message box and returns a MessageResult. An empty title means

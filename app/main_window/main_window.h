@@ -1,0 +1,42 @@
+#pragma once
+// The program's start window: a tab control whose eight pages reach every tool.
+
+#include <QWidget>
+#include <array>
+
+#include "app/main_window/window_slot.h"
+
+class QTabWidget;
+class QTimer;
+
+namespace pannorix {
+
+class Platform;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWindow(Platform& platform);
+
+    // The start-up sequence: memory trim, skin, update check, then the user counter.
+    void start();
+
+    QTabWidget* tabs() const { return tabs_; }
+    QWidget* page(int index) const;
+    QTimer* counter_timer() const { return counter_timer_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void build_pages();
+    void style_about_page();
+    void bind_window_buttons();
+
+    Platform& platform_;
+    QTabWidget* tabs_;
+    QTimer* counter_timer_;
+    std::array<WindowSlot, 9> windows_;
+};
+
+}  // namespace pannorix

@@ -1,0 +1,36 @@
+#include "app/main_window/tab_page.h"
+
+#include <QTabWidget>
+
+#include "app/main_window/control_factory.h"
+
+namespace pannorix {
+
+TabPage::TabPage(QTabWidget* tabs, std::span<const ControlSpec> controls)
+    : tabs_(tabs), controls_(controls) {
+    create_controls(this, controls);
+}
+
+void TabPage::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    place_controls();
+}
+
+void TabPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place_controls();
+}
+
+void TabPage::place_controls() {
+    if (!tabs_) return;
+    const QPoint offset = mapTo(tabs_, QPoint(0, 0));
+    for (const ControlSpec& spec : controls_) {
+        if (spec.parent) continue;
+        if (auto* control =
+                findChild<QWidget*>(QString::fromUtf8(spec.name), Qt::FindDirectChildrenOnly)) {
+            control->move(QPoint(spec.x, spec.y) - offset);
+        }
+    }
+}
+
+}  // namespace pannorix

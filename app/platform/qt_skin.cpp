@@ -1,0 +1,67 @@
+#include "app/platform/qt_skin.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "app/skin/skin_palette.h"
+
+namespace pannorix {
+namespace {
+
+QColor colour(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
+
+QPalette palette_of(const SkinPalette& skin) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour(skin.window));
+    palette.setColor(QPalette::WindowText, colour(skin.text));
+    palette.setColor(QPalette::Base, colour(skin.base));
+    palette.setColor(QPalette::AlternateBase, colour(skin.window));
+    palette.setColor(QPalette::Text, colour(skin.text));
+    palette.setColor(QPalette::Button, colour(skin.button));
+    palette.setColor(QPalette::ButtonText, colour(skin.text));
+    palette.setColor(QPalette::Highlight, colour(skin.accent));
+    palette.setColor(QPalette::HighlightedText, colour(skin.accent_text));
+    palette.setColor(QPalette::Link, colour(skin.accent));
+    palette.setColor(QPalette::ToolTipBase, colour(skin.base));
+    palette.setColor(QPalette::ToolTipText, colour(skin.text));
+    palette.setColor(QPalette::Mid, colour(skin.frame));
+    palette.setColor(QPalette::Dark, colour(skin.frame).darker(130));
+    palette.setColor(QPalette::Light, colour(skin.base));
+    return palette;
+}
+
+QString style_sheet_of(const SkinPalette& skin) {
+    const QString accent = colour(skin.accent).name();
+    const QString frame = colour(skin.frame).name();
+    const QString button = colour(skin.button).name();
+    const QString window = colour(skin.window).name();
+    return QStringLiteral(
+               "QTabWidget::pane { border: 1px solid %2; top: -1px; background: %4; }"
+               "QTabBar::tab { background: %3; border: 1px solid %2; padding: 3px 9px;"
+               " margin-right: 1px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"
+               "QTabBar::tab:selected { background: %4; border-bottom-color: %4;"
+               " border-top: 2px solid %1; }"
+               "QPushButton { background: %3; border: 1px solid %2; border-radius: 3px; }"
+               "QPushButton:hover { border-color: %1; }"
+               "QPushButton:pressed { background: %1; color: white; }"
+               "QGroupBox { border: 1px solid %2; border-radius: 3px; }")
+        .arg(accent, frame, button, window);
+}
+
+}  // namespace
+
+bool apply_skin_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const auto skin = parse_skin_palette(std::string_view(bytes.constData(), bytes.size()));
+    if (!skin) return false;
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    QApplication::setPalette(palette_of(*skin));
+    qApp->setStyleSheet(style_sheet_of(*skin));
+    return true;
+}
+
+}  // namespace pannorix
