@@ -1,0 +1,34 @@
+#include "app/update/update_check.h"
+
+#include "app/platform/shared_operations.h"
+#include "app/text/gb18030.h"
+#include "app/text/text_ops.h"
+
+namespace pannorix {
+
+UpdateVerdict decide_update(const HttpResponse& page) {
+    if (!page.succeeded()) return UpdateVerdict::unknown;
+    const bool names_this_version =
+        find_text(text_from_bytes(page.body), current_version, 1, false) != -1;
+    return names_this_version ? UpdateVerdict::current : UpdateVerdict::newer;
+}
+
+void check_for_update(Platform& platform, const std::string& version_url,
+                      const std::string& download_url) {
+    const std::string title = from_utf8("信息：");
+    switch (decide_update(platform.http_get(version_url))) {
+        case UpdateVerdict::current:
+            platform.message_box(from_utf8("当前为最新版本."), message_flags::ok_button, title);
+            return;
+        case UpdateVerdict::newer:
+            if (platform.message_box(from_utf8("有新版本,是否跳转更新地址!"),
+                                     message_flags::yes_no_buttons, title) == result_yes) {
+                open_url(platform, download_url);
+            }
+            return;
+        case UpdateVerdict::unknown:
+            return;
+    }
+}
+
+}  // namespace pannorix
