@@ -22,7 +22,7 @@ std::string text_from_bytes(std::string_view bytes);
 
 // Byte length of the character that starts at text[pos]: 1 for ASCII, 2 for a
 // GBK double-byte character, 4 for a GB18030 four-byte character. A lead byte at the
-// end of the text counts as one byte.
+// end of the text counts as one byte (so does a position past the end).
 std::size_t character_length(std::string_view text, std::size_t pos);
 
 }  // namespace pannorix

@@ -8,7 +8,8 @@
 namespace pannorix {
 
 // Position of the first match of needle at or after start (max(start, 1)), or -1.
-// With ignore_case only ASCII letters fold.
+// With ignore_case only ASCII letters fold. An empty needle gives 1 (as specified, whatever
+// the start) when a byte is left to search from the start, else -1.
 int find_text(std::string_view text, std::string_view needle, int start, bool ignore_case);
 
 // The text strictly between the first start marker (searched from start) and the first
