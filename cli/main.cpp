@@ -1,30 +1,16 @@
 // pannorix-gen: the program's generators without a window, for scripts and batch work.
 
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-namespace {
-
-constexpr const char* usage =
-    "Usage: pannorix-gen [--gbk] COMMAND [OPTIONS]\n"
-    "\n"
-    "Writes the code of one of Pannorix's generators to standard output.\n"
-    "\n"
-    "Global options:\n"
-    "  --help       show this help\n"
-    "  --version    show the version\n";
-
-}  // namespace
+#include "cli/command_table.h"
+#include "cli/run_command_line.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::fputs("pannorix-gen 1.6\n", stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    std::fputs(usage, stderr);
-    return 2;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto result = pannorix::cli::run_command_line(arguments, pannorix::cli::commands());
+    std::fwrite(result.standard_output.data(), 1, result.standard_output.size(), stdout);
+    std::fwrite(result.standard_error.data(), 1, result.standard_error.size(), stderr);
+    return result.exit_code;
 }

@@ -1,0 +1,12 @@
+#include "cli/command_table.h"
+
+#include "cli/commands/commands.h"
+
+namespace pannorix::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table{};
+    return table;
+}
+
+}  // namespace pannorix::cli

@@ -1,0 +1,6 @@
+#pragma once
+// The commands of pannorix-gen, one file each.
+
+#include "cli/command.h"
+
+namespace pannorix::cli {}  // namespace pannorix::cli
