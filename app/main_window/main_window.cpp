@@ -15,6 +15,7 @@
 #include "app/update/update_check.h"
 #include "generators/carousel/carousel_window.h"
 #include "generators/countdown/countdown_window.h"
+#include "generators/navigation/navigation_page.h"
 #include "generators/poster/poster_window.h"
 #include "generators/snippets/background_window.h"
 #include "generators/snippets/category_removal_window.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Platform& platform)
     build_pages();
     style_about_page();
     bind_window_buttons();
+    bind_navigation_page(*this, platform_);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
