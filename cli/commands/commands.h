@@ -3,4 +3,14 @@
 
 #include "cli/command.h"
 
-namespace pannorix::cli {}  // namespace pannorix::cli
+namespace pannorix::cli {
+
+Command nav_command();
+Command remove_categories_command();
+Command background_command();
+Command slice_fix_command();
+Command carousel_command();
+Command poster_command();
+Command countdown_command();
+
+}  // namespace pannorix::cli
