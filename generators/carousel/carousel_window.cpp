@@ -3,10 +3,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "generators/binding/chosen_option.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/carousel/carousel_code.h"
 
 namespace pannorix {
@@ -82,7 +82,7 @@ CarouselInput read_input(const QWidget* window) {
 
 CarouselWindow::CarouselWindow(Platform& platform)
     : SubWindow("全屏轮播模块生成", 413, 628), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框15");
     connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output, [this, output] {
         show_code_or_prompt(platform_, output, make_carousel_code(read_input(this)));

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/countdown/countdown_code.h"
 
 namespace pannorix {
@@ -33,7 +33,7 @@ constexpr ControlSpec controls[] = {
 
 CountdownWindow::CountdownWindow(Platform& platform)
     : SubWindow("倒计时模块生成", 412, 381), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");
     connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output, [this, output] {
         show_code(output, make_countdown_code({box_text(this, "编辑框1"), box_text(this, "编辑框2"),

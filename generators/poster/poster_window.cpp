@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "generators/binding/chosen_option.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/poster/poster_code.h"
 
 namespace pannorix {
@@ -56,7 +56,7 @@ PosterInput read_input(const QWidget* window) {
 
 PosterWindow::PosterWindow(Platform& platform)
     : SubWindow("全屏海报代码生成", 374, 380), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     // The height takes any three characters: the poster's height is inserted as typed.
     control<QLineEdit>(this, "编辑框1")->setMaxLength(3);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/snippets/instruction_pictures.h"
 #include "generators/snippets/snippet_code.h"
 
@@ -37,7 +37,7 @@ constexpr ControlSpec controls[] = {
 
 BackgroundWindow::BackgroundWindow(Platform& platform)
     : SubWindow("固定背景代码生成", 769, 508), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     control<QLabel>(this, "图片框1")->setPixmap(style_management_picture());
     control<QLabel>(this, "图片框2")->setPixmap(page_settings_picture());
     control<QLabel>(this, "图片框3")->setPixmap(navigation_settings_picture());

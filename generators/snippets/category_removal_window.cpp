@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/snippets/snippet_code.h"
 
 namespace pannorix {
@@ -26,10 +26,13 @@ constexpr ControlSpec controls[] = {
 
 CategoryRemovalWindow::CategoryRemovalWindow(Platform& platform)
     : SubWindow("删除所有分类", 373, 144), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框1");
     output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    control<QLabel>(this, "透明标签1")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The note's second line lies below the label's fixed height; the tip shows it whole.
+    auto* note = control<QLabel>(this, "透明标签1");
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setToolTip(note->text());
     connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output,
             [output] { show_code(output, make_category_removal_code()); });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);

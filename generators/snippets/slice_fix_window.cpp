@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main_window/control_factory.h"
 #include "app/platform/qt_platform.h"
 #include "generators/binding/output_box.h"
 #include "generators/binding/window_controls.h"
+#include "generators/binding/window_layout.h"
 #include "generators/snippets/snippet_code.h"
 
 namespace pannorix {
@@ -30,7 +30,7 @@ constexpr ControlSpec controls[] = {
 
 SliceFixWindow::SliceFixWindow(Platform& platform)
     : SubWindow("解决ps切片有白条", 380, 196), platform_(platform) {
-    create_controls(this, controls);
+    build_window_controls(this, controls);
     // The instructions quote an image tag; shown as text, not as markup.
     control<QLabel>(this, "标签1")->setTextFormat(Qt::PlainText);
     auto* snippet = control<QLineEdit>(this, "编辑框1");
