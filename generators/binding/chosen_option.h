@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "generators/binding/window_controls.h"
+#include "generators/full_width.h"
 
 namespace pannorix {
 
@@ -18,6 +19,13 @@ std::optional<Value> chosen_option(const QWidget* parent,
         if (control<QRadioButton>(parent, name)->isChecked()) return value;
     }
     return std::nullopt;
+}
+
+// The full-screen windows offer the three widths as the radio buttons 单选框1 to 单选框3.
+inline std::optional<FullWidth> chosen_full_width(const QWidget* window) {
+    return chosen_option<FullWidth>(window, {{"单选框1", FullWidth::px1920},
+                                             {"单选框2", FullWidth::px1680},
+                                             {"单选框3", FullWidth::px1440}});
 }
 
 }  // namespace pannorix

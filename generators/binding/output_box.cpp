@@ -46,6 +46,19 @@ void show_code_or_prompt(Platform& platform, QPlainTextEdit* box, const Generate
     }
 }
 
+void bind_generate_button(QPushButton* generate, QPlainTextEdit* box,
+                          std::function<std::string()> make) {
+    QObject::connect(generate, &QPushButton::clicked, box,
+                     [box, make = std::move(make)] { show_code(box, make()); });
+}
+
+void bind_generate_button(Platform& platform, QPushButton* generate, QPlainTextEdit* box,
+                          std::function<GeneratedCode()> make) {
+    QObject::connect(
+        generate, &QPushButton::clicked, box,
+        [&platform, box, make = std::move(make)] { show_code_or_prompt(platform, box, make()); });
+}
+
 void bind_copy_button(Platform& platform, QPushButton* copy, const QPlainTextEdit* box) {
     QObject::connect(copy, &QPushButton::clicked, box, [&platform, box] {
         copy_with_notice(platform, [box] { return output_text(box); });

@@ -6,6 +6,7 @@
 // ends included, as long as the user has not edited the box; an edited box is copied
 // as it reads.
 
+#include <functional>
 #include <string>
 
 #include "generators/generated_code.h"
@@ -27,6 +28,13 @@ std::string output_text(const QPlainTextEdit* box);
 // Shows the code, or the generator's prompt (title "提示", information icon) leaving
 // the box as it was.
 void show_code_or_prompt(Platform& platform, QPlainTextEdit* box, const GeneratedCode& result);
+
+// Clicking generate replaces the box's text with what make() gives.
+void bind_generate_button(QPushButton* generate, QPlainTextEdit* box,
+                          std::function<std::string()> make);
+// Clicking generate shows the code make() gives, or its prompt.
+void bind_generate_button(Platform& platform, QPushButton* generate, QPlainTextEdit* box,
+                          std::function<GeneratedCode()> make);
 
 // Clicking copy shows the copy notice, then copies the box's text as it is then.
 void bind_copy_button(Platform& platform, QPushButton* copy, const QPlainTextEdit* box);

@@ -64,9 +64,7 @@ constexpr const char* link_boxes[] = {"编辑框6", "编辑框8", "编辑框10",
 
 CarouselInput read_input(const QWidget* window) {
     CarouselInput input;
-    input.width = chosen_option<FullWidth>(window, {{"单选框1", FullWidth::px1920},
-                                                    {"单选框2", FullWidth::px1680},
-                                                    {"单选框3", FullWidth::px1440}});
+    input.width = chosen_full_width(window);
     input.height = box_text(window, "编辑框1");
     input.left_arrow = box_text(window, "编辑框2");
     input.right_arrow = box_text(window, "编辑框3");
@@ -84,9 +82,8 @@ CarouselWindow::CarouselWindow(Platform& platform)
     : SubWindow("全屏轮播模块生成", 413, 628), platform_(platform) {
     build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框15");
-    connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output, [this, output] {
-        show_code_or_prompt(platform_, output, make_carousel_code(read_input(this)));
-    });
+    bind_generate_button(platform_, control<QPushButton>(this, "按钮1"), output,
+                         [this] { return make_carousel_code(read_input(this)); });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 

@@ -35,9 +35,9 @@ CountdownWindow::CountdownWindow(Platform& platform)
     : SubWindow("倒计时模块生成", 412, 381), platform_(platform) {
     build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");
-    connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output, [this, output] {
-        show_code(output, make_countdown_code({box_text(this, "编辑框1"), box_text(this, "编辑框2"),
-                                               box_text(this, "编辑框3")}));
+    bind_generate_button(control<QPushButton>(this, "按钮1"), output, [this] {
+        return make_countdown_code(
+            {box_text(this, "编辑框1"), box_text(this, "编辑框2"), box_text(this, "编辑框3")});
     });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }

@@ -32,8 +32,8 @@ NavigationCssInput read_input(const QWidget* page) {
 void bind_navigation_page(MainWindow& window, Platform& platform) {
     QWidget* page = window.page(0);
     auto* output = control<QPlainTextEdit>(page, "编辑框1");
-    QObject::connect(control<QPushButton>(page, "按钮1"), &QPushButton::clicked, output,
-                     [page, output] { show_code(output, make_navigation_css(read_input(page))); });
+    bind_generate_button(control<QPushButton>(page, "按钮1"), output,
+                         [page] { return make_navigation_css(read_input(page)); });
     bind_copy_button(platform, control<QPushButton>(page, "按钮2"), output);
     bind_navigation_preview(window);
 }

@@ -43,9 +43,7 @@ PosterInput read_input(const QWidget* window) {
     PosterInput input;
     input.shop = chosen_option<ShopKind>(
         window, {{"单选框4", ShopKind::Tmall}, {"单选框5", ShopKind::CShop}});
-    input.width = chosen_option<FullWidth>(window, {{"单选框1", FullWidth::px1920},
-                                                    {"单选框2", FullWidth::px1680},
-                                                    {"单选框3", FullWidth::px1440}});
+    input.width = chosen_full_width(window);
     input.height = box_text(window, "编辑框1");
     input.picture = box_text(window, "编辑框2");
     input.link = box_text(window, "编辑框3");
@@ -60,9 +58,8 @@ PosterWindow::PosterWindow(Platform& platform)
     // The height takes any three characters: the poster's height is inserted as typed.
     control<QLineEdit>(this, "编辑框1")->setMaxLength(3);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");
-    connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output, [this, output] {
-        show_code_or_prompt(platform_, output, make_poster_code(read_input(this)));
-    });
+    bind_generate_button(platform_, control<QPushButton>(this, "按钮1"), output,
+                         [this] { return make_poster_code(read_input(this)); });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 

@@ -43,9 +43,8 @@ BackgroundWindow::BackgroundWindow(Platform& platform)
     control<QLabel>(this, "图片框3")->setPixmap(navigation_settings_picture());
     auto* output = control<QPlainTextEdit>(this, "编辑框7");
     output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(control<QPushButton>(this, "按钮5"), &QPushButton::clicked, output, [this, output] {
-        show_code(output, make_fixed_background_code(box_text(this, "编辑框6")));
-    });
+    bind_generate_button(control<QPushButton>(this, "按钮5"), output,
+                         [this] { return make_fixed_background_code(box_text(this, "编辑框6")); });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮6"), output);
 }
 

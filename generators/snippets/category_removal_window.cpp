@@ -33,8 +33,7 @@ CategoryRemovalWindow::CategoryRemovalWindow(Platform& platform)
     auto* note = control<QLabel>(this, "透明标签1");
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setToolTip(note->text());
-    connect(control<QPushButton>(this, "按钮1"), &QPushButton::clicked, output,
-            [output] { show_code(output, make_category_removal_code()); });
+    bind_generate_button(control<QPushButton>(this, "按钮1"), output, make_category_removal_code);
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 
