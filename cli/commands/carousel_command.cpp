@@ -1,6 +1,7 @@
 // pannorix-gen carousel: the full-screen carousel of an ordinary shop's page.
 
 #include "cli/commands/commands.h"
+#include "cli/commands/full_width_option.h"
 #include "generators/carousel/carousel_code.h"
 
 namespace pannorix::cli {
@@ -34,11 +35,7 @@ std::vector<std::string> option_names() {
 
 Outcome run(const Arguments& arguments) {
     CarouselInput input;
-    const std::string width = arguments.get("width");
-    input.width = full_width_from_text(width);
-    if (!width.empty() && !input.width) {
-        return usage_error("--width: '" + width + "' is not 1920, 1680 or 1440");
-    }
+    if (auto error = read_full_width(arguments, input.width)) return *error;
     input.height = arguments.get("height");
     input.left_arrow = arguments.get("left-arrow");
     input.right_arrow = arguments.get("right-arrow");

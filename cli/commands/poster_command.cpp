@@ -1,6 +1,7 @@
 // pannorix-gen poster: the full-screen poster of a Tmall or an ordinary shop's page.
 
 #include "cli/commands/commands.h"
+#include "cli/commands/full_width_option.h"
 #include "generators/poster/poster_code.h"
 
 namespace pannorix::cli {
@@ -30,11 +31,7 @@ Outcome run(const Arguments& arguments) {
     } else if (!shop.empty()) {
         return usage_error("--shop: '" + shop + "' is not tmall or cshop");
     }
-    const std::string width = arguments.get("width");
-    input.width = full_width_from_text(width);
-    if (!width.empty() && !input.width) {
-        return usage_error("--width: '" + width + "' is not 1920, 1680 or 1440");
-    }
+    if (auto error = read_full_width(arguments, input.width)) return *error;
     input.height = arguments.get("height");
     input.picture = arguments.get("picture");
     input.link = arguments.get("link");
