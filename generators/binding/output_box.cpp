@@ -8,7 +8,6 @@
 #include "app/platform/qt_platform.h"
 #include "app/platform/shared_operations.h"
 #include "app/text/gb18030.h"
-#include "generators/binding/window_controls.h"
 
 namespace pannorix {
 namespace {
@@ -17,10 +16,6 @@ constexpr const char* exact_property = "pannorixExactText";
 constexpr const char* shown_property = "pannorixShownText";
 
 }  // namespace
-
-std::string box_text(const QWidget* parent, const char* name) {
-    return program_text(control<QLineEdit>(parent, name)->text());
-}
 
 void show_code(QPlainTextEdit* box, const std::string& code) {
     const QString exact = qt_text(code);

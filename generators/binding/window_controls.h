@@ -1,8 +1,12 @@
 #pragma once
-// Finding a control of a page or window by its name.
+// Finding a control of a page or window by its name, and reading a one-line box.
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <string>
+
+#include "app/platform/qt_platform.h"
 
 namespace pannorix {
 
@@ -15,6 +19,8 @@ Control* control(const QWidget* parent, const char* name) {
 }
 
 // The text of a one-line box as program text.
-std::string box_text(const QWidget* parent, const char* name);
+inline std::string box_text(const QWidget* parent, const char* name) {
+    return program_text(control<QLineEdit>(parent, name)->text());
+}
 
 }  // namespace pannorix
