@@ -6,7 +6,8 @@ namespace {
 using enum ControlKind;
 
 constexpr ControlSpec controls[] = {
-    {"取色_分组框", group_box, nullptr, "保存的颜色(左键单击作为对比色,右键单击删除)", 9, 6, 290, 69},
+    {"取色_分组框", group_box, nullptr, "保存的颜色(左键单击作为对比色,右键单击删除)", 9, 6, 290,
+     69},
     {"取色_保存", button, nullptr, "← 保存当前色", 312, 15, 90, 24},
     {"取色_光标", picture_box, nullptr, "", 11, 83, 32, 32},
     {"取色_放大镜", picture_box, nullptr, "", 55, 83, 32, 32},

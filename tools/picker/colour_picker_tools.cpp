@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <cmath>
 
+#include "app/platform/qt_platform.h"
 #include "tools/notations/colour_notations.h"
 #include "tools/picker/colour_picker_window.h"
 #include "tools/picker/colour_swatch.h"
@@ -13,7 +14,6 @@
 #include "tools/picker/picker_pictures.h"
 #include "tools/picker/screen_source.h"
 #include "tools/picker/zoom_maths.h"
-#include "app/platform/qt_platform.h"
 
 namespace pannorix {
 namespace {
@@ -21,8 +21,7 @@ namespace {
 std::int32_t last_picked_colour = 0;
 
 bool is_left(QEvent* event, QEvent::Type type) {
-    return event->type() == type &&
-           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 QPointF global_position(QEvent* event) {

@@ -85,6 +85,8 @@ void ColourPickerWindow::build() {
     palette_->setPixmap(QPixmap::fromImage(palette_picture()));
     view_->showNaturalSize(instruction_picture(ratio));
     for (QLabel* tool : {eyedropper_, magnifier_, palette_}) tool->installEventFilter(this);
+    // Hover moves tell the palette that a release it never saw has ended the pick.
+    palette_->setMouseTracking(true);
 
     bind_saved_colours(platform_, this, *boxes_[0], *current_, *comparison_);
 }

@@ -89,14 +89,12 @@ QCursor hand_cursor(qreal pixel_ratio) {
 
 QCursor eyedropper_cursor(qreal pixel_ratio) {
     // The pipette's tip is at 8,24 in its picture.
-    return glyph_cursor(picker_pictures::pipette_svg(), QPointF(0, -2), QPoint(8, 22),
-                        pixel_ratio);
+    return glyph_cursor(picker_pictures::pipette_svg(), QPointF(0, -2), QPoint(8, 22), pixel_ratio);
 }
 
 QCursor magnifier_cursor(qreal pixel_ratio) {
     // The lens is centred on 14,14 in its picture.
-    return glyph_cursor(picker_pictures::lens_svg(), QPointF(0, -2), QPoint(14, 12),
-                        pixel_ratio);
+    return glyph_cursor(picker_pictures::lens_svg(), QPointF(0, -2), QPoint(14, 12), pixel_ratio);
 }
 
 }  // namespace pannorix

@@ -38,7 +38,8 @@ void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
         slot->setValue(colours->slot(n));
         slot_boxes[i] = slot;
         QObject::connect(slot, &SavedColourSlot::leftClicked, window, [colours, n, &comparison] {
-            if (const auto colour = colours->use_saved_colour(n)) comparison.setColourValue(*colour);
+            if (const auto colour = colours->use_saved_colour(n))
+                comparison.setColourValue(*colour);
         });
         QObject::connect(slot, &SavedColourSlot::rightClicked, window, [colours, n, slot] {
             colours->clear_saved_colour(n);
@@ -47,9 +48,8 @@ void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
     }
 
     QObject::connect(save, &QPushButton::clicked, window, [=, &decimal, &current] {
-        const int filled = colours->save_current_colour(program_text(decimal.text()),
-                                                        current.colourValue(),
-                                                        window_handle(window));
+        const int filled = colours->save_current_colour(
+            program_text(decimal.text()), current.colourValue(), window_handle(window));
         if (filled > 0) slot_boxes[filled - 1]->setValue(colours->slot(filled));
     });
 }
