@@ -38,6 +38,7 @@ ColourPickerWindow::ColourPickerWindow(Platform& platform)
 
 ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen)
     : SubWindow("屏幕取色器", 620, 401), platform_(platform), screen_(screen) {
+    move(50, 50);
     build();
     magnifier_update_.setSingleShot(true);
     magnifier_update_.setInterval(0);
