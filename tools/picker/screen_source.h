@@ -19,9 +19,10 @@ struct ScreenPiece {
 class ScreenSource {
   public:
     virtual ~ScreenSource() = default;
-    // The colour of the device pixel under a pointer at `global` (logical coordinates,
-    // fractions included, so that on a screen with a pixel ratio above 1 the pixel is
-    // the one the hotspot is on). Off every screen: black.
+    // The colour of the device pixel under a pointer at `global` (logical coordinates;
+    // on a screen with a pixel ratio above 1 a fraction, where the platform reports
+    // one, chooses among the device pixels of that logical pixel). Off every screen:
+    // black.
     virtual QRgb pixel_at(const QPointF& global) = 0;
     // The parts of `area` that lie on a screen; the rest is not read at all.
     virtual std::vector<ScreenPiece> capture(const QRect& area) = 0;
