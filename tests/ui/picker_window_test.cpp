@@ -108,7 +108,7 @@ class PickerWindowTest : public QObject {
 
     // Runs first: nothing has been picked yet in this run.
     void eyedropperPressAndReleaseWithoutMoving() {
-        QCOMPARE(ColourPickerWindow::lastPickedColour(), 0);
+        QCOMPARE(ColourPickerWindow::last_picked_colour(), 0);
         press(eyedropper(), {700, 900});
         QVERIFY(same_picture(eyedropper()->pixmap(), empty_tool_frame(1)));
         QCOMPARE(eyedropper()->cursor().hotSpot(), QPoint(8, 22));
@@ -116,7 +116,8 @@ class PickerWindowTest : public QObject {
         release(eyedropper(), {700, 900});
         QCOMPARE(current()->colourValue(), 0xFFFFFF);
         QCOMPARE(box_texts(window_), QStringList(8, QString()));
-        QCOMPARE(ColourPickerWindow::lastPickedColour(), value_of(FakeScreen::colour_at(700, 900)));
+        QCOMPARE(ColourPickerWindow::last_picked_colour(),
+                 value_of(FakeScreen::colour_at(700, 900)));
         QVERIFY(same_picture(eyedropper()->pixmap(), eyedropper_icon(1)));
         QCOMPARE(eyedropper()->cursor().hotSpot(), QPoint(7, 0));
     }
@@ -192,7 +193,7 @@ class PickerWindowTest : public QObject {
         release(eyedropper(), {1000, 20});
         QCOMPARE(box_texts(window_), notations_of(FakeScreen::colour_at(1279, 1023)));
         const std::int32_t released = value_of(FakeScreen::colour_at(1000, 20));
-        QCOMPARE(ColourPickerWindow::lastPickedColour(), released);
+        QCOMPARE(ColourPickerWindow::last_picked_colour(), released);
 
         // Moves after the release pick nothing; the next press compares with the release.
         drag_to(eyedropper(), {5, 5});
@@ -202,7 +203,7 @@ class PickerWindowTest : public QObject {
         release(eyedropper(), {5, 5});
     }
 
-    void lastPickedColourOutlivesTheWindow() {
+    void last_picked_colourOutlivesTheWindow() {
         press(eyedropper(), {0, 0});
         release(eyedropper(), {640, 480});
         delete window_;
@@ -219,7 +220,7 @@ class PickerWindowTest : public QObject {
         const auto swatch_centre = [&](int column, int row) {
             return QPointF(origin + palette_swatch_origin(column, row) + QPoint(8, 8));
         };
-        const std::int32_t last_picked = ColourPickerWindow::lastPickedColour();
+        const std::int32_t last_picked = ColourPickerWindow::last_picked_colour();
 
         press(palette(), swatch_centre(1, 9));
         QCOMPARE(box_texts(window_)[4], QString("#FF9900"));
@@ -233,7 +234,7 @@ class PickerWindowTest : public QObject {
         drag_to(palette(), QPointF(origin) + QPointF(200, 8));
         QCOMPARE(box_texts(window_)[4], QString("#CCCCCC"));
         release(palette(), QPointF(origin) + QPointF(200, 8));
-        QCOMPARE(ColourPickerWindow::lastPickedColour(), last_picked);
+        QCOMPARE(ColourPickerWindow::last_picked_colour(), last_picked);
     }
 
     void paletteStopsWithTheButton() {

@@ -18,7 +18,8 @@
 namespace pannorix {
 namespace {
 
-std::int32_t last_picked_colour = 0;
+// The eyedropper's last release, kept for the whole run.
+std::int32_t colour_at_last_release = 0;
 
 bool is_left(QEvent* event, QEvent::Type type) {
     return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -30,7 +31,7 @@ QPointF global_position(QEvent* event) {
 
 }  // namespace
 
-std::int32_t ColourPickerWindow::lastPickedColour() { return last_picked_colour; }
+std::int32_t ColourPickerWindow::last_picked_colour() { return colour_at_last_release; }
 
 bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == eyedropper_) return eyedropperEvent(event);
@@ -47,11 +48,11 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
         eyedropper_->setCursor(eyedropper_cursor(ratio));
         eyedropper_->repaint();
         eyedropper_->grabMouse();
-        comparison_->setColourValue(last_picked_colour);
+        comparison_->setColourValue(colour_at_last_release);
         return true;
     }
     if (event->type() == QEvent::MouseMove && eyedropper_active_) {
-        pickScreenColour(global_position(event));
+        pick_screen_colour(global_position(event));
         return true;
     }
     if (is_left(event, QEvent::MouseButtonRelease)) {
@@ -60,7 +61,7 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
         eyedropper_->setCursor(hand_cursor(ratio));
         eyedropper_->setPixmap(eyedropper_icon(ratio));
         const QRgb pixel = screen_.pixel_at(global_position(event));
-        last_picked_colour = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+        colour_at_last_release = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
         return true;
     }
     return false;
@@ -87,7 +88,7 @@ bool ColourPickerWindow::magnifierEvent(QEvent* event) {
         // A move still waiting is where the pointer was let go: show it before stopping.
         if (magnifier_update_.isActive()) {
             magnifier_update_.stop();
-            updateMagnifier();
+            update_magnifier();
         }
         magnifier_active_ = false;
         magnifier_->releaseMouse();
@@ -98,7 +99,7 @@ bool ColourPickerWindow::magnifierEvent(QEvent* event) {
     return false;
 }
 
-void ColourPickerWindow::updateMagnifier() {
+void ColourPickerWindow::update_magnifier() {
     const double factor = zoom_factor(zoom_slider_->value());
     const QPoint pointer(static_cast<int>(std::floor(magnifier_pointer_.x())),
                          static_cast<int>(std::floor(magnifier_pointer_.y())));
@@ -113,7 +114,7 @@ void ColourPickerWindow::updateMagnifier() {
 bool ColourPickerWindow::paletteEvent(QEvent* event) {
     if (is_left(event, QEvent::MouseButtonPress)) {
         palette_active_ = true;
-        pickScreenColour(global_position(event));
+        pick_screen_colour(global_position(event));
         return true;
     }
     if (event->type() == QEvent::MouseMove && palette_active_) {
@@ -123,7 +124,7 @@ bool ColourPickerWindow::paletteEvent(QEvent* event) {
         if (!(move->buttons() & Qt::LeftButton)) {
             palette_active_ = false;
         } else if (palette_->rect().contains(move->position().toPoint())) {
-            pickScreenColour(move->globalPosition());
+            pick_screen_colour(move->globalPosition());
         }
         return true;
     }

@@ -42,7 +42,7 @@ ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen)
     build();
     magnifier_update_.setSingleShot(true);
     magnifier_update_.setInterval(0);
-    connect(&magnifier_update_, &QTimer::timeout, this, &ColourPickerWindow::updateMagnifier);
+    connect(&magnifier_update_, &QTimer::timeout, this, &ColourPickerWindow::update_magnifier);
 }
 
 void ColourPickerWindow::build() {
@@ -92,7 +92,7 @@ void ColourPickerWindow::build() {
     bind_saved_colours(platform_, this, *boxes_[0], *current_, *comparison_);
 }
 
-void ColourPickerWindow::pickScreenColour(const QPointF& global) {
+void ColourPickerWindow::pick_screen_colour(const QPointF& global) {
     const QRgb pixel = screen_.pixel_at(global);
     const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
     current_->setColourValue(colour_from_rgb(red, green, blue));

@@ -28,20 +28,20 @@ class ColourPickerWindow : public SubWindow {
 
     // The colour under the pointer when the eyedropper was last released; it lasts for
     // the run, over closing and reopening the window. Black until then.
-    static std::int32_t lastPickedColour();
+    static std::int32_t last_picked_colour();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();
-    void pickScreenColour(const QPointF& global);
+    void pick_screen_colour(const QPointF& global);
     void copyRow(int row);
 
     bool eyedropperEvent(QEvent* event);
     bool magnifierEvent(QEvent* event);
     bool paletteEvent(QEvent* event);
-    void updateMagnifier();
+    void update_magnifier();
 
     Platform& platform_;
     ScreenSource& screen_;
