@@ -12,5 +12,6 @@ Command slice_fix_command();
 Command carousel_command();
 Command poster_command();
 Command countdown_command();
+Command colour_command();
 
 }  // namespace pannorix::cli
