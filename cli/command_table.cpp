@@ -5,7 +5,10 @@
 namespace pannorix::cli {
 
 const std::vector<Command>& commands() {
-    static const std::vector<Command> table{};
+    static const std::vector<Command> table{
+        badge_command(),
+        chat_address_command(),
+    };
     return table;
 }
 

@@ -3,4 +3,9 @@
 
 #include "cli/command.h"
 
-namespace pannorix::cli {}  // namespace pannorix::cli
+namespace pannorix::cli {
+
+Command badge_command();
+Command chat_address_command();
+
+}  // namespace pannorix::cli
