@@ -8,11 +8,12 @@
 #include "app/endpoints/endpoints.h"
 #include "app/main_window/main_window.h"
 #include "app/platform/qt_platform.h"
+#include "app/widgets/label_text.h"
 
 namespace pannorix {
 
 void refresh_user_count(const CounterPage& page, QLabel& label) {
-    label.setText(qt_text(read_user_count(page)));
+    set_label_text(label, qt_text(read_user_count(page)));
 }
 
 void bind_user_counter(MainWindow& window) {

@@ -10,6 +10,7 @@
 #include "app/platform/qt_platform.h"
 #include "app/platform/shared_operations.h"
 #include "app/text/gb18030.h"
+#include "app/widgets/label_text.h"
 #include "generators/messenger/badge_samples.h"
 #include "generators/messenger/messenger_badge.h"
 #include "generators/messenger/online_status.h"
@@ -87,7 +88,7 @@ void bind_online_check(QWidget& page, Platform& platform) {
             query_online(platform, program_text(account->text()), endpoints::status_service_base());
         check->setEnabled(true);
         result->show();
-        result->setText(QString::fromUtf8(online ? "在线!" : "离线!"));
+        set_label_text(*result, QString::fromUtf8(online ? "在线!" : "离线!"));
         result->setStyleSheet(text_colour_sheet(online ? online_colour : offline_colour));
     });
     QObject::connect(

@@ -66,10 +66,13 @@ class CounterUserCountTest : public QObject {
 
         counter.start_ticking();
         QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("37"), 5000);
+        // Assistive tools read the count too.
+        QCOMPARE(counter.label->accessibleName(), QString("37"));
         server.set_response({200, counter_page("38")});
         QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("38"), 5000);
         server.set_response({200, "<html><body><div id=25>38 users</div></body></html>"});
         QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString(), 5000);
+        QCOMPARE(counter.label->accessibleName(), QString("透明标签29"));
         server.set_response({200, counter_page("40")});
         QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("40"), 5000);
         server.set_response({500, counter_page("41")});

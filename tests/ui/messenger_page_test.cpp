@@ -160,6 +160,7 @@ class MessengerPageTest : public QObject {
         QVERIFY(page.result()->isVisible());
         QCOMPARE(page.result()->text(), QString("在线!"));
         QCOMPARE(text_colour(page.result()), QColor(88, 48, 224));
+        QCOMPARE(page.result()->accessibleName(), QString("在线!"));
         QCOMPARE(platform.http_requests.back(), pannorix::program_text(status_address(account)));
 
         // Editing the account keeps the last result; an empty account is queried too.
