@@ -57,6 +57,14 @@ QColor text_colour(QLabel* label) {
     return label->palette().color(label->foregroundRole());
 }
 
+// The only message box shown so far: an error with that text, an OK button and no icon.
+void expect_single_error(const FakePlatform& platform, const char* text) {
+    QCOMPARE(platform.messages.size(), std::size_t{1});
+    QCOMPARE(platform.messages[0].text, std::string(text));
+    QCOMPARE(platform.messages[0].title, std::string("错误"));
+    QCOMPARE(platform.messages[0].flags, 0);
+}
+
 }  // namespace
 
 class MessengerPageTest : public QObject {
@@ -124,10 +132,7 @@ class MessengerPageTest : public QObject {
         page.get<QPlainTextEdit>("编辑框10")->setPlainText("earlier code");
         page.type("编辑框8", "shop");
         page.click("按钮7");
-        QCOMPARE(platform.messages.size(), std::size_t{1});
-        QCOMPARE(platform.messages[0].text, std::string("请先选择风格哦!"));
-        QCOMPARE(platform.messages[0].title, std::string("错误"));
-        QCOMPARE(platform.messages[0].flags, 0);
+        expect_single_error(platform, "请先选择风格哦!");
         QCOMPARE(page.output(), QString("earlier code"));
     }
 
@@ -178,10 +183,7 @@ class MessengerPageTest : public QObject {
         MessengerPage page(platform);
         page.type("编辑框8", "badge account");
         page.click("按钮10");
-        QCOMPARE(platform.messages.size(), std::size_t{1});
-        QCOMPARE(platform.messages[0].text, std::string("请输入店铺旺旺"));
-        QCOMPARE(platform.messages[0].title, std::string("错误"));
-        QCOMPARE(platform.messages[0].flags, 0);
+        expect_single_error(platform, "请输入店铺旺旺");
         QVERIFY(platform.opened.empty());
 
         page.type("编辑框11", "旗舰店");
