@@ -40,9 +40,8 @@ std::vector<const GumboNode*> body_divs(const GumboOutput& output) {
         const GumboVector& children = node->v.element.children;
         for (unsigned i = children.length; i-- > 0;) {
             const auto* child = static_cast<const GumboNode*>(children.data[i]);
-            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
-                pending.push_back(child);
-            }
+            // A template's contents are not part of the document, as in a browser.
+            if (child->type == GUMBO_NODE_ELEMENT) pending.push_back(child);
         }
     }
     return divs;

@@ -58,6 +58,8 @@ TEST(PageDocumentTest, SelectsTheFirstDivNamingTheIdentifierUnlessTheOrdinalDivC
          "late", 9},
         {"comparison is case- and byte-exact", numbered_divs(10, 2, "<div id=' 25'>x</div>"), "",
          -1},
+        {"a DIV inside a template does not count",
+         "<body><template><div id=25>hidden</div></template>" + numbered_divs(3), "", -1},
         {"inner text with blanks is not 25", numbered_divs(10, 2, "<div> 25</div>"), "", -1},
         {"script text is no inner text",
          numbered_divs(10, 2, "<div>25<script>var a;</script></div>"), "25<script>var a;</script>",
