@@ -110,8 +110,9 @@ void draw_button_badge(QPainter& painter, QPointF at, qreal height, Presence pre
 
 }  // namespace
 
-QPixmap badge_sample(int style, QSize size) {
-    QPixmap picture(size);
+QPixmap badge_sample(int style, QSize size, qreal pixel_ratio) {
+    QPixmap picture(size * pixel_ratio);
+    picture.setDevicePixelRatio(pixel_ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,7 @@
 
 namespace pannorix {
 
-// style is 1, 2 or 3; the picture fills size.
-QPixmap badge_sample(int style, QSize size);
+// style is 1, 2 or 3; the picture fills size, drawn sharp for the screen's pixel ratio.
+QPixmap badge_sample(int style, QSize size, qreal pixel_ratio = 1);
 
 }  // namespace pannorix

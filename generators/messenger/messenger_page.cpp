@@ -51,7 +51,7 @@ void show_samples(QWidget& page) {
     constexpr const char* pictures[] = {"图片框6", "图片框7", "图片框8"};
     for (int style = 1; style <= 3; ++style) {
         auto* picture = control<QLabel>(page, pictures[style - 1]);
-        picture->setPixmap(badge_sample(style, picture->size()));
+        picture->setPixmap(badge_sample(style, picture->size(), picture->devicePixelRatioF()));
     }
 }
 

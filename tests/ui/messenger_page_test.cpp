@@ -85,8 +85,8 @@ class MessengerPageTest : public QObject {
         QImage previous;
         for (const char* name : {"图片框6", "图片框7", "图片框8"}) {
             auto* box = page.get<QLabel>(name);
+            QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), box->size());
             const QImage picture = box->pixmap().toImage();
-            QCOMPARE(picture.size(), box->size());
             // Something is drawn in each of the three states (online, offline, mobile).
             for (int third = 0; third < 3; ++third) {
                 bool drawn = false;
