@@ -83,10 +83,13 @@ void bind_online_check(QWidget& page, Platform& platform) {
     QObject::connect(check, &QPushButton::clicked, result, [&platform, account, result, check] {
         // The window keeps repainting while the status service answers; the button stays
         // off meanwhile so that it cannot start a second query.
+        // A keyboard user keeps the focus on it, not on the chat button next to it.
+        const bool had_focus = check->hasFocus();
         check->setEnabled(false);
         const bool online =
             query_online(platform, program_text(account->text()), endpoints::status_service_base());
         check->setEnabled(true);
+        if (had_focus) check->setFocus();
         result->show();
         set_label_text(*result, QString::fromUtf8(online ? "在线!" : "离线!"));
         result->setStyleSheet(text_colour_sheet(online ? online_colour : offline_colour));

@@ -1,7 +1,7 @@
 // The messenger page as a user meets it: generating and copying the badge, the online
 // check against a real status service on the loopback interface, and the chat button.
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -176,6 +176,18 @@ class MessengerPageTest : public QObject {
         QCOMPARE(page.result()->text(), QString("离线!"));
         QCOMPARE(text_colour(page.result()), QColor(96, 96, 96));
         QVERIFY(page.get<QPushButton>("按钮9")->isEnabled());
+    }
+
+    void onlineCheckKeepsTheKeyboardFocus() {
+        FakePlatform platform;
+        MessengerPage page(platform);
+        QApplication::setActiveWindow(&page.window);
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        auto* check = page.get<QPushButton>("按钮9");
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        QCOMPARE(page.result()->text(), QString("离线!"));
+        QVERIFY(check->hasFocus());
     }
 
     void chatOpensTheChatPageOfTheCheckedAccount() {
