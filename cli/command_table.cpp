@@ -8,6 +8,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         badge_command(),
         chat_address_command(),
+        colour_command(),
     };
     return table;
 }

@@ -7,5 +7,6 @@ namespace pannorix::cli {
 
 Command badge_command();
 Command chat_address_command();
+Command colour_command();
 
 }  // namespace pannorix::cli
