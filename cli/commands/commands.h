@@ -12,6 +12,8 @@ Command slice_fix_command();
 Command carousel_command();
 Command poster_command();
 Command countdown_command();
+Command badge_command();
+Command chat_address_command();
 Command colour_command();
 
 }  // namespace pannorix::cli
