@@ -174,6 +174,11 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() {
+        // The counter page loads when the window is made: keep it off the network.
+        qputenv("PANNORIX_COUNTER_URL", "http://127.0.0.1:1/");
+    }
+
     void titleAndPagesInOrder() {
         FakePlatform platform;
         MainWindow window(platform);
