@@ -19,6 +19,7 @@
 #include "generators/snippets/background_window.h"
 #include "generators/snippets/category_removal_window.h"
 #include "generators/snippets/slice_fix_window.h"
+#include "links/link_bindings.h"
 #include "tools/picker/colour_picker_window.h"
 #include "tools/preview/preview_window.h"
 #include "tools/translate/translate_window.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Platform& platform)
     build_pages();
     style_about_page();
     bind_window_buttons();
+    bind_links(*this, platform);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
