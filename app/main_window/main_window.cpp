@@ -1,6 +1,5 @@
 #include "app/main_window/main_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "app/main_window/tab_page.h"
 #include "app/platform/platform.h"
 #include "app/startup/startup_sequence.h"
+#include "app/tray/tray_behaviour.h"
 #include "app/update/update_check.h"
 #include "generators/carousel/carousel_window.h"
 #include "generators/countdown/countdown_window.h"
@@ -50,6 +50,7 @@ MainWindow::MainWindow(Platform& platform)
     style_about_page();
     bind_window_buttons();
     bind_links(*this, platform);
+    bind_tray(*this, *counter_timer_, platform);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
@@ -64,12 +65,6 @@ void MainWindow::start() {
                            },
                        .start_user_counter = [this] { counter_timer_->start(counter_period_ms); },
                    });
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    counter_timer_->stop();
-    event->accept();
-    platform_.end_program(0);
 }
 
 void MainWindow::build_pages() {
