@@ -1,0 +1,22 @@
+#pragma once
+// Finds and loads the web-engine library on first use.
+
+#include <QString>
+
+namespace pannorix {
+
+class BrowserFactory;
+
+// The browsers of the web-engine library, loaded the first time this is called. When
+// the library cannot be loaded, the browsers it gives say so in place of a page.
+BrowserFactory& web_browsers();
+
+// Where the library is looked for: only absolute paths, beside the program first, then
+// in the program's installed library folder.
+QStringList web_library_candidates(const QString& program_directory);
+
+// The engine refuses to start its sandbox as root; this lets it run there. Call before
+// the application object is made.
+void prepare_web_engine_environment();
+
+}  // namespace pannorix
