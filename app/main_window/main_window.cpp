@@ -20,6 +20,7 @@
 #include "generators/snippets/category_removal_window.h"
 #include "generators/snippets/slice_fix_window.h"
 #include "links/link_bindings.h"
+#include "tools/calculator/calculator_button.h"
 #include "tools/picker/colour_picker_window.h"
 #include "tools/preview/preview_window.h"
 #include "tools/translate/translate_window.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(Platform& platform)
     bind_window_buttons();
     bind_links(*this, platform);
     bind_tray(*this, *counter_timer_, platform);
+    bind_calculator(*this, platform);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
