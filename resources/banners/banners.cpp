@@ -21,7 +21,7 @@ constexpr QRgb shop_red = 0xffd8232a;
 constexpr QRgb shop_dark_red = 0xff9e1017;
 
 constexpr Banner banners[] = {
-    {"图片框9", "Pannorix设计店", "天猫旗舰店 · 点击进入", shop_red, shop_dark_red},
+    {"图片框9", "美工设计店", "天猫旗舰店 · 点击进入", shop_red, shop_dark_red},
     {"图片框10", "淘宝天猫装修模板", "全屏轮播 · 海报 · 倒计时  一键生成", 0xffff7a18, 0xffe8380d},
     {"图片框5", "设计论坛", "bbs.pannorix.com", 0xff2b6cb0, 0xff1a4480},
     {"图片框4", "作者店铺", "pannorix.tmall", shop_red, shop_dark_red},
@@ -77,16 +77,21 @@ void paint_wide(QPainter& painter, const QSizeF& size, const Banner& banner) {
                 QString::fromUtf8(banner.subtitle), h * 0.26, false);
 }
 
-// A standing banner: the title written top to bottom, one character a line, and the
-// subtitle in a band at the foot.
+// A standing banner: the program's name across the head, the title written top to
+// bottom, one character a line, and the subtitle in a band at the foot.
 void paint_tall(QPainter& painter, const QSizeF& size, const Banner& banner) {
     const QString title = QString::fromUtf8(banner.title);
     const qreal w = size.width();
+    const qreal head = w * 0.5;
     const qreal foot = w * 1.1;
-    const qreal cell = std::min(w * 0.52, (size.height() - foot - 16) / title.size());
+    const qreal cell = std::min(w * 0.52, (size.height() - head - foot - 16) / title.size());
+    painter.setPen(Qt::white);
+    draw_fitted(painter, QRectF(6, 8, w - 12, head - 8), "Pannorix", w * 0.2, true);
+    painter.setPen(QColor(255, 255, 255, 120));
+    painter.drawLine(QPointF(w * 0.3, head + 2), QPointF(w * 0.7, head + 2));
     painter.setPen(Qt::white);
     painter.setFont(banner_font(cell * 0.86, true));
-    qreal y = (size.height() - foot - cell * title.size()) / 2;
+    qreal y = head + (size.height() - head - foot - cell * title.size()) / 2;
     for (const QChar character : title) {
         painter.drawText(QRectF(0, y, w, cell), Qt::AlignCenter, character);
         y += cell;

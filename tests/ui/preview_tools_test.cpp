@@ -137,21 +137,29 @@ class PreviewToolsTest : public QObject {
     }
 
     void the_code_box_empties_when_the_user_enters_it_data() {
-        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("left_by");  // -1: the box did not have the focus
+        QTest::addColumn<int>("entered_by");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
-        QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
-        QTest::newRow("back tab") << int(Qt::BacktabFocusReason) << true;
-        QTest::newRow("window reactivated") << int(Qt::ActiveWindowFocusReason) << false;
-        QTest::newRow("context menu closed") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("mouse") << -1 << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("first entry activates the window")
+            << -1 << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("window left and reactivated")
+            << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("context menu closed")
+            << int(Qt::PopupFocusReason) << int(Qt::PopupFocusReason) << false;
     }
 
     void the_code_box_empties_when_the_user_enters_it() {
-        QFETCH(int, reason);
+        QFETCH(int, left_by);
+        QFETCH(int, entered_by);
         QFETCH(bool, emptied);
         type_code(text("<p>已预览</p>"));
-        preview_button()->setFocus();
-        QFocusEvent focus_in(QEvent::FocusIn, Qt::FocusReason(reason));
+        if (left_by >= 0) {
+            QFocusEvent focus_out(QEvent::FocusOut, Qt::FocusReason(left_by));
+            QCoreApplication::sendEvent(code_box(), &focus_out);
+        }
+        QFocusEvent focus_in(QEvent::FocusIn, Qt::FocusReason(entered_by));
         QCoreApplication::sendEvent(code_box(), &focus_in);
         QCOMPARE(code_box()->toPlainText().isEmpty(), emptied);
         // The browser goes on showing the last preview.

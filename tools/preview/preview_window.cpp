@@ -23,10 +23,11 @@ constexpr ControlSpec controls[] = {
     {"编辑框1", output_edit, nullptr, "/代码请粘贴至此/", 8, 496, 976, 144},
 };
 
-// Focus that comes back on its own (the window reactivated, a context menu closed) is
-// not the user entering the box: emptying it then would throw away pasted code.
-bool entered_by_user(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+// Focus that leaves this way comes back on its own (the window reactivated, a context
+// menu closed): that is not the user entering the box, and emptying it then would throw
+// away the code just pasted.
+bool leaves_to_come_back(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -62,9 +63,13 @@ void PreviewWindow::show_preview(const std::string& code) {
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == code_box_ && event->type() == QEvent::FocusIn &&
-        entered_by_user(static_cast<QFocusEvent*>(event)->reason())) {
-        code_box_->clear();
+    if (watched == code_box_) {
+        if (event->type() == QEvent::FocusOut) {
+            focus_coming_back_ = leaves_to_come_back(static_cast<QFocusEvent*>(event)->reason());
+        } else if (event->type() == QEvent::FocusIn) {
+            if (!focus_coming_back_) code_box_->clear();
+            focus_coming_back_ = false;
+        }
     }
     return SubWindow::eventFilter(watched, event);
 }

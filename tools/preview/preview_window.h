@@ -27,6 +27,7 @@ class PreviewWindow : public SubWindow {
     Platform& platform_;
     EmbeddedBrowser* browser_;
     QPlainTextEdit* code_box_;
+    bool focus_coming_back_ = false;
 };
 
 }  // namespace pannorix
