@@ -8,8 +8,10 @@ namespace pannorix {
 
 UpdateVerdict decide_update(const HttpResponse& page) {
     if (!page.succeeded()) return UpdateVerdict::unknown;
-    const bool names_this_version =
-        find_text(text_from_bytes(page.body), current_version, 1, false) != -1;
+    // The page is UTF-8: searched as received, the double-byte stepping could swallow
+    // the "1" after an odd number of multi-byte bytes, so it is converted first.
+    const std::string text = from_utf8(text_from_bytes(page.body));
+    const bool names_this_version = find_text(text, current_version, 1, false) != -1;
     return names_this_version ? UpdateVerdict::current : UpdateVerdict::newer;
 }
 
