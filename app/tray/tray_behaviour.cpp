@@ -35,6 +35,7 @@ TrayBehaviour::TrayBehaviour(QWidget& main_window, QTimer& counter_timer, Platfo
       menu_(new QMenu(QString::fromUtf8("托盘菜单"), &main_window)) {
     setObjectName("TrayBehaviour");
     menu_->setObjectName(QString::fromUtf8("托盘菜单"));
+    menu_->setWindowTitle(menu_->title());
     connect(menu_->addAction(QString::fromUtf8("显示窗口")), &QAction::triggered, this,
             &TrayBehaviour::show_from_tray);
     connect(menu_->addAction(QString::fromUtf8("退出")), &QAction::triggered, this,
