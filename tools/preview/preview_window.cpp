@@ -37,9 +37,7 @@ PreviewWindow::PreviewWindow(Platform& platform) : PreviewWindow(platform, web_b
 PreviewWindow::PreviewWindow(Platform& platform, BrowserFactory& browsers)
     : SubWindow("HTML预览", 999, 669),
       platform_(platform),
-      browser_(browsers.create_browser(this)) {
-    browser_->setObjectName(QString::fromUtf8("超文本浏览框1"));
-    browser_->setGeometry(8, 8, 976, 440);
+      browser_(place_browser(browsers, this, QRect(8, 8, 976, 440))) {
     create_controls(this, controls);
     code_box_ = findChild<QPlainTextEdit*>(QString::fromUtf8("编辑框1"));
     code_box_->installEventFilter(this);

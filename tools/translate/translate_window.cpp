@@ -26,9 +26,7 @@ TranslateWindow::TranslateWindow(Platform& platform) : TranslateWindow(platform,
 
 TranslateWindow::TranslateWindow(Platform&, BrowserFactory& browsers)
     : SubWindow("百度翻译", 1030, 398) {
-    EmbeddedBrowser* browser = browsers.create_browser(this);
-    browser->setObjectName(QString::fromUtf8("超文本浏览框1"));
-    browser->setGeometry(8, 8, 1024, 352);
+    EmbeddedBrowser* browser = place_browser(browsers, this, QRect(8, 8, 1024, 352));
     create_controls(this, frame_panels);
     for (const ControlSpec& spec : frame_panels) {
         auto* panel = findChild<QWidget*>(QString::fromUtf8(spec.name));

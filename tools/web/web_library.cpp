@@ -64,6 +64,16 @@ BrowserFactory& web_browsers() {
     return *factory;
 }
 
+EmbeddedBrowser* place_browser(BrowserFactory& browsers, QWidget* window, QRect geometry) {
+    EmbeddedBrowser* browser = browsers.create_browser(window);
+    const QString name = QString::fromUtf8("超文本浏览框1");
+    browser->setObjectName(name);
+    browser->setAccessibleName(name);
+    browser->setAccessibleDescription(name);
+    browser->setGeometry(geometry);
+    return browser;
+}
+
 QStringList web_library_candidates(const QString& program_directory) {
     const QDir program(program_directory);
     return {
