@@ -5,7 +5,9 @@
 namespace pannorix::cli {
 
 const std::vector<Command>& commands() {
-    static const std::vector<Command> table{};
+    static const std::vector<Command> table{
+        colour_command(),
+    };
     return table;
 }
 

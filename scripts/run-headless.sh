@@ -4,12 +4,14 @@
 set -euo pipefail
 program=$1
 shot=${PANNORIX_SCREENSHOT:-$PWD/build/screenshot.png}
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r display_number <&3
-export DISPLAY=":$display_number"
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill ${pid:-} $xvfb 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$display_file")"
 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null; pkill -f "Xvfb.*:$display_number" 2>/dev/null || true' EXIT
 sleep "${PANNORIX_SCREENSHOT_DELAY:-4}"
 import -window root "$shot"
 echo "Screenshot: $shot (display $DISPLAY; Ctrl-C ends the program)"

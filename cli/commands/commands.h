@@ -3,4 +3,8 @@
 
 #include "cli/command.h"
 
-namespace pannorix::cli {}  // namespace pannorix::cli
+namespace pannorix::cli {
+
+Command colour_command();
+
+}  // namespace pannorix::cli

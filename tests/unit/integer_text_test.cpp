@@ -1,4 +1,4 @@
-// The integer entry box rules of spec Part 1.2.
+// The rules of an integer entry box: what may be typed and what the text becomes on leaving.
 
 #include "app/text/integer_text.h"
 

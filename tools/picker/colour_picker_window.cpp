@@ -1,8 +1,109 @@
 #include "tools/picker/colour_picker_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/main_window/control_factory.h"
+#include "app/platform/platform.h"
+#include "app/platform/qt_platform.h"
+#include "tools/notations/colour_notations.h"
+#include "tools/picker/colour_picker_layout.h"
+#include "tools/picker/colour_swatch.h"
+#include "tools/picker/instruction_picture.h"
+#include "tools/picker/magnifier_view.h"
+#include "tools/picker/palette_picture.h"
+#include "tools/picker/picker_pictures.h"
+#include "tools/picker/screen_source.h"
+#include "tools/picker/zoom_maths.h"
+#include "tools/saved_colours/saved_colours_panel.h"
+
 namespace pannorix {
+namespace {
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int x, int y, int width, int height) {
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setAccessibleName(QString::fromUtf8(name));
+    widget->setAccessibleDescription(QString::fromUtf8(name));
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+}  // namespace
 
 ColourPickerWindow::ColourPickerWindow(Platform& platform)
-    : SubWindow("屏幕取色器", 620, 401), platform_(platform) {}
+    : ColourPickerWindow(platform, desktop_screen()) {}
+
+ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen)
+    : SubWindow("屏幕取色器", 620, 401), platform_(platform), screen_(screen) {
+    move(50, 50);
+    build();
+    magnifier_update_.setSingleShot(true);
+    magnifier_update_.setInterval(0);
+    connect(&magnifier_update_, &QTimer::timeout, this, &ColourPickerWindow::update_magnifier);
+}
+
+void ColourPickerWindow::build() {
+    create_controls(this, colour_picker_controls());
+    const auto find_label = [this](const char* name) {
+        return findChild<QLabel*>(QString::fromUtf8(name));
+    };
+    eyedropper_ = find_label("取色_光标");
+    magnifier_ = find_label("取色_放大镜");
+    palette_ = find_label("色块");
+    region_info_ = find_label("取色_X");
+    zoom_label_ = find_label("取色_倍数标签");
+    current_ = place(new ColourSwatch(this), "当前色", 105, 93, 97, 31);
+    comparison_ = place(new ColourSwatch(this), "对比色", 201, 93, 97, 31);
+    view_ = place(new MagnifierView(this), "取色_放大", 312, 45, 300, 315);
+
+    zoom_slider_ = place(new QSlider(Qt::Horizontal, this), "取色_倍数", 413, 26, 194, 18);
+    zoom_slider_->setRange(1, 30);
+    zoom_slider_->setPageStep(5);
+    zoom_slider_->setSingleStep(1);
+    zoom_slider_->setTickInterval(1);
+    zoom_slider_->setTickPosition(QSlider::TicksBelow);
+    zoom_slider_->setValue(16);
+    connect(zoom_slider_, &QSlider::valueChanged, this, [this](int position) {
+        zoom_label_->setText(qt_text(zoom_label_text(zoom_factor(position))));
+    });
+
+    for (int row = 0; row < 8; ++row) {
+        boxes_[row] = findChild<QLineEdit*>(QString::fromUtf8(notation_box_names[row]));
+        auto* copy = findChild<QPushButton*>(QString::fromUtf8(copy_button_names[row]));
+        connect(copy, &QPushButton::clicked, this, [this, row] { copyRow(row); });
+    }
+
+    // The opening step: hand cursors, tool pictures, the instruction picture and palette.
+    const qreal ratio = devicePixelRatioF();
+    eyedropper_->setCursor(hand_cursor(ratio));
+    palette_->setCursor(hand_cursor(ratio));
+    magnifier_->setCursor(Qt::PointingHandCursor);
+    eyedropper_->setPixmap(eyedropper_icon(ratio));
+    magnifier_->setPixmap(magnifier_icon(ratio));
+    palette_->setPixmap(QPixmap::fromImage(palette_picture()));
+    view_->showNaturalSize(instruction_picture(ratio));
+    for (QLabel* tool : {eyedropper_, magnifier_, palette_}) tool->installEventFilter(this);
+    // Hover moves tell the palette that a release it never saw has ended the pick.
+    palette_->setMouseTracking(true);
+
+    bind_saved_colours(platform_, this, *boxes_[0], *current_, *comparison_);
+}
+
+void ColourPickerWindow::pick_screen_colour(const QPointF& global) {
+    const QRgb pixel = screen_.pixel_at(global);
+    const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+    current_->setColourValue(colour_from_rgb(red, green, blue));
+    const ColourNotations n = colour_notations(red, green, blue);
+    const std::string* texts[] = {&n.decimal, &n.hexadecimal, &n.rgb, &n.hsl,
+                                  &n.html,    &n.vb,          &n.c,   &n.delphi};
+    for (int row = 0; row < 8; ++row) boxes_[row]->setText(QString::fromStdString(*texts[row]));
+}
+
+void ColourPickerWindow::copyRow(int row) {
+    platform_.set_clipboard_text(program_text(boxes_[row]->text()));
+}
 
 }  // namespace pannorix

@@ -1,0 +1,138 @@
+// The three ways of taking from the screen: the eyedropper and the magnifier, dragged
+// from their boxes, and the palette, picked from in place.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <cmath>
+
+#include "app/platform/qt_platform.h"
+#include "tools/notations/colour_notations.h"
+#include "tools/picker/colour_picker_window.h"
+#include "tools/picker/colour_swatch.h"
+#include "tools/picker/magnifier_view.h"
+#include "tools/picker/picker_pictures.h"
+#include "tools/picker/screen_source.h"
+#include "tools/picker/zoom_maths.h"
+
+namespace pannorix {
+namespace {
+
+// The eyedropper's last release, kept for the whole run.
+std::int32_t colour_at_last_release = 0;
+
+bool is_left(QEvent* event, QEvent::Type type) {
+    return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+QPointF global_position(QEvent* event) {
+    return static_cast<QMouseEvent*>(event)->globalPosition();
+}
+
+}  // namespace
+
+std::int32_t ColourPickerWindow::last_picked_colour() { return colour_at_last_release; }
+
+bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == eyedropper_) return eyedropperEvent(event);
+    if (watched == magnifier_) return magnifierEvent(event);
+    if (watched == palette_) return paletteEvent(event);
+    return SubWindow::eventFilter(watched, event);
+}
+
+bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (is_left(event, QEvent::MouseButtonPress)) {
+        eyedropper_->setPixmap(empty_tool_frame(ratio));
+        eyedropper_active_ = true;
+        eyedropper_->setCursor(eyedropper_cursor(ratio));
+        eyedropper_->repaint();
+        eyedropper_->grabMouse();
+        comparison_->setColourValue(colour_at_last_release);
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && eyedropper_active_) {
+        pick_screen_colour(global_position(event));
+        return true;
+    }
+    if (is_left(event, QEvent::MouseButtonRelease)) {
+        eyedropper_active_ = false;
+        eyedropper_->releaseMouse();
+        eyedropper_->setCursor(hand_cursor(ratio));
+        eyedropper_->setPixmap(eyedropper_icon(ratio));
+        const QRgb pixel = screen_.pixel_at(global_position(event));
+        colour_at_last_release = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+        return true;
+    }
+    return false;
+}
+
+bool ColourPickerWindow::magnifierEvent(QEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (is_left(event, QEvent::MouseButtonPress)) {
+        magnifier_->setPixmap(empty_tool_frame(ratio));
+        magnifier_active_ = true;
+        magnifier_->setCursor(magnifier_cursor(ratio));
+        view_->clearForStretching();
+        magnifier_->repaint();
+        view_->repaint();
+        magnifier_->grabMouse();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && magnifier_active_) {
+        magnifier_pointer_ = global_position(event);
+        if (!magnifier_update_.isActive()) magnifier_update_.start();
+        return true;
+    }
+    if (is_left(event, QEvent::MouseButtonRelease)) {
+        // A move still waiting is where the pointer was let go: show it before stopping.
+        if (magnifier_update_.isActive()) {
+            magnifier_update_.stop();
+            update_magnifier();
+        }
+        magnifier_active_ = false;
+        magnifier_->releaseMouse();
+        magnifier_->setCursor(hand_cursor(ratio));
+        magnifier_->setPixmap(magnifier_icon(ratio));
+        return true;
+    }
+    return false;
+}
+
+void ColourPickerWindow::update_magnifier() {
+    const double factor = zoom_factor(zoom_slider_->value());
+    const QPoint pointer(static_cast<int>(std::floor(magnifier_pointer_.x())),
+                         static_cast<int>(std::floor(magnifier_pointer_.y())));
+    const CaptureRect rect =
+        capture_rect(view_->width(), view_->height(), factor, pointer.x(), pointer.y());
+    const QRect area(rect.left, rect.top, rect.width, rect.height);
+    view_->showArea(area, screen_.capture(area));
+    view_->repaint();
+    region_info_->setText(qt_text(region_info_text(rect.left, rect.top, rect.width, rect.height)));
+}
+
+bool ColourPickerWindow::paletteEvent(QEvent* event) {
+    if (is_left(event, QEvent::MouseButtonPress)) {
+        palette_active_ = true;
+        pick_screen_colour(global_position(event));
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && palette_active_) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        // Picking ends with the button: a move without it (a release that went
+        // elsewhere) must not go on changing the colour.
+        if (!(move->buttons() & Qt::LeftButton)) {
+            palette_active_ = false;
+        } else if (palette_->rect().contains(move->position().toPoint())) {
+            pick_screen_colour(move->globalPosition());
+        }
+        return true;
+    }
+    if (is_left(event, QEvent::MouseButtonRelease)) {
+        palette_active_ = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace pannorix

@@ -1,0 +1,57 @@
+#include "tools/saved_colours/saved_colours_panel.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "app/platform/qt_platform.h"
+#include "tools/picker/colour_picker_layout.h"
+#include "tools/picker/colour_swatch.h"
+#include "tools/saved_colours/saved_colour_slot.h"
+#include "tools/saved_colours/saved_colours.h"
+
+namespace pannorix {
+namespace {
+
+constexpr int slot_left[saved_colour_slot_count] = {28, 76, 125, 174, 224};
+constexpr int slot_top = 21;
+constexpr int slot_size = 34;
+
+}  // namespace
+
+void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
+                        ColourSwatch& current, ColourSwatch& comparison) {
+    auto* group = window->findChild<QGroupBox*>(QString::fromUtf8("取色_分组框"));
+    auto* save = window->findChild<QPushButton*>(QString::fromUtf8("取色_保存"));
+    // Shared by the connections below, which all end with the window.
+    auto colours = std::make_shared<SavedColours>(platform);
+
+    std::array<SavedColourSlot*, saved_colour_slot_count> slot_boxes{};
+    for (int i = 0; i < saved_colour_slot_count; ++i) {
+        const int n = i + 1;
+        auto* slot = new SavedColourSlot(group);
+        slot->setObjectName(QString::fromUtf8(saved_slot_names[i]));
+        slot->setAccessibleName(QString::fromUtf8(saved_slot_names[i]));
+        slot->setGeometry(slot_left[i], slot_top, slot_size, slot_size);
+        slot->setValue(colours->slot(n));
+        slot_boxes[i] = slot;
+        QObject::connect(slot, &SavedColourSlot::leftClicked, window, [colours, n, &comparison] {
+            if (const auto colour = colours->use_saved_colour(n))
+                comparison.setColourValue(*colour);
+        });
+        QObject::connect(slot, &SavedColourSlot::rightClicked, window, [colours, n, slot] {
+            colours->clear_saved_colour(n);
+            slot->setValue(colours->slot(n));
+        });
+    }
+
+    QObject::connect(save, &QPushButton::clicked, window, [=, &decimal, &current] {
+        const int filled = colours->save_current_colour(
+            program_text(decimal.text()), current.colourValue(), window_handle(window));
+        if (filled > 0) slot_boxes[filled - 1]->setValue(colours->slot(filled));
+    });
+}
+
+}  // namespace pannorix
