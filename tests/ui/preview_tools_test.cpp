@@ -199,21 +199,21 @@ class PreviewToolsTest : public QObject {
         QCOMPARE(geometry_of(window, "外形框4"), QRect(-8, 8, 18, 440));
     }
 
-    void without_the_web_library_the_windows_open_and_say_so() {
-        // The test program's folder holds no web-engine library.
-        pannorix::MainWindow main_window(platform_);
-        main_window.findChild<QPushButton*>(text("按钮15"))->click();
-        PreviewWindow* window = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* opened = qobject_cast<PreviewWindow*>(widget); opened && opened->isVisible())
-                window = opened;
+    void without_the_web_library_the_window_opens_and_says_why() {
+        QTemporaryDir folder;
+        const QString not_a_library = folder.filePath("libpannorix_web.so");
+        QFile(not_a_library).open(QIODevice::WriteOnly);
+        for (const QStringList& candidates :
+             {QStringList{folder.filePath("missing/libpannorix_web.so")},
+              QStringList{not_a_library}}) {
+            PreviewWindow window(platform_, pannorix::load_browsers(candidates));
+            auto* browser = window.findChild<QWidget*>(text("超文本浏览框1"));
+            const QString shown = browser->findChild<QLabel*>()->text();
+            QVERIFY(shown.contains("qt6-webengine"));
+            QVERIFY(shown.contains("libpannorix_web.so"));
+            window.findChild<QPushButton*>(text("按钮1"))->click();
+            QVERIFY(platform_.files.count(preview_path()));
         }
-        QVERIFY(window);
-        auto* browser = window->findChild<QWidget*>(text("超文本浏览框1"));
-        QVERIFY(browser->findChild<QLabel*>()->text().contains("qt6-webengine"));
-        window->findChild<QPushButton*>(text("按钮1"))->click();
-        QVERIFY(platform_.files.count(preview_path()));
-        delete window;
     }
 
     void the_web_library_is_looked_for_only_by_absolute_path() {

@@ -44,24 +44,25 @@ class MissingBrowserFactory : public BrowserFactory {
     QString reason_;
 };
 
-BrowserFactory* load_web_library() {
+}  // namespace
+
+BrowserFactory& load_browsers(const QStringList& candidates) {
     QStringList failures;
-    for (const QString& path : web_library_candidates(QCoreApplication::applicationDirPath())) {
+    for (const QString& path : candidates) {
         if (!QFileInfo::exists(path)) continue;
         // Never unloaded: the engine cannot be restarted within a process.
         auto* loader = new QPluginLoader(path, qApp);
-        if (auto* factory = qobject_cast<BrowserFactory*>(loader->instance())) return factory;
+        if (auto* factory = qobject_cast<BrowserFactory*>(loader->instance())) return *factory;
         failures << loader->errorString();
     }
     if (failures.isEmpty()) failures << QString("%1 not found").arg(library_file);
-    return new MissingBrowserFactory(failures.join('\n'));
+    return *new MissingBrowserFactory(failures.join('\n'));
 }
 
-}  // namespace
-
 BrowserFactory& web_browsers() {
-    static BrowserFactory* const factory = load_web_library();
-    return *factory;
+    static BrowserFactory& factory =
+        load_browsers(web_library_candidates(QCoreApplication::applicationDirPath()));
+    return factory;
 }
 
 EmbeddedBrowser* place_browser(BrowserFactory& browsers, QWidget* window, QRect geometry) {

@@ -15,6 +15,10 @@ class EmbeddedBrowser;
 // the library cannot be loaded, the browsers it gives say so in place of a page.
 BrowserFactory& web_browsers();
 
+// The browsers of the first candidate that loads as the web-engine library; browsers
+// that show why none did otherwise.
+BrowserFactory& load_browsers(const QStringList& candidates);
+
 // The browser control "超文本浏览框1" of a window, at its place.
 EmbeddedBrowser* place_browser(BrowserFactory& browsers, QWidget* window, QRect geometry);
 
