@@ -7,16 +7,21 @@
 namespace pannorix {
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
-    : EmbeddedBrowser(parent), view_(new QWebEngineView(this)) {
-    // Pages that declare no charset, such as the preview file, are the program's own
-    // text: GB18030.
-    view_->settings()->setDefaultTextEncoding("GB18030");
+    : EmbeddedBrowser(parent),
+      view_(new QWebEngineView(this)),
+      web_default_encoding_(view_->settings()->defaultTextEncoding()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     setFocusProxy(view_);
 }
 
-void WebEngineBrowser::navigate(const QUrl& address) { view_->load(address); }
+void WebEngineBrowser::navigate(const QUrl& address) {
+    // A local file that declares no charset, such as the preview file, is the program's
+    // own text: GB18030. Web pages keep the engine's usual guess.
+    view_->settings()->setDefaultTextEncoding(address.isLocalFile() ? "GB18030"
+                                                                    : web_default_encoding_);
+    view_->load(address);
+}
 
 }  // namespace pannorix

@@ -1,6 +1,8 @@
 #pragma once
 // A browser on Qt WebEngine.
 
+#include <QString>
+
 #include "tools/web/embedded_browser.h"
 
 class QWebEngineView;
@@ -14,6 +16,7 @@ class WebEngineBrowser : public EmbeddedBrowser {
 
   private:
     QWebEngineView* view_;
+    QString web_default_encoding_;
 };
 
 }  // namespace pannorix
