@@ -6,7 +6,11 @@ namespace pannorix::cli {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
-        colour_command(),
+        nav_command(),          remove_categories_command(),
+        background_command(),   slice_fix_command(),
+        carousel_command(),     poster_command(),
+        countdown_command(),    badge_command(),
+        chat_address_command(), colour_command(),
     };
     return table;
 }

@@ -10,6 +10,14 @@ std::string overridable(const char* variable, const char* built_in) {
     return value && *value ? value : built_in;
 }
 
+// A service base is joined with a path that starts with '/': an override written with a
+// trailing '/' must not make it "//".
+std::string service_base(const char* variable, const char* built_in) {
+    std::string base = overridable(variable, built_in);
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base;
+}
+
 }  // namespace
 
 std::string version_url() {
@@ -26,11 +34,11 @@ std::string counter_url() {
 }
 
 std::string status_service_base() {
-    return overridable("PANNORIX_STATUS_SERVICE_BASE", "http://amos.alicdn.com");
+    return service_base("PANNORIX_STATUS_SERVICE_BASE", "http://amos.alicdn.com");
 }
 
 std::string messenger_web_base() {
-    return overridable("PANNORIX_MESSENGER_WEB_BASE", "http://www.taobao.com/webww/ww.php");
+    return service_base("PANNORIX_MESSENGER_WEB_BASE", "http://amos.alicdn.com");
 }
 
 std::string translate_url() {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/counter/user_counter_binding.h"
 #include "app/endpoints/endpoints.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/tab_page.h"
@@ -15,6 +16,8 @@
 #include "app/update/update_check.h"
 #include "generators/carousel/carousel_window.h"
 #include "generators/countdown/countdown_window.h"
+#include "generators/messenger/messenger_page.h"
+#include "generators/navigation/navigation_page.h"
 #include "generators/poster/poster_window.h"
 #include "generators/snippets/background_window.h"
 #include "generators/snippets/category_removal_window.h"
@@ -50,6 +53,9 @@ MainWindow::MainWindow(Platform& platform)
     build_pages();
     style_about_page();
     bind_window_buttons();
+    bind_navigation_page(*this, platform_);
+    bind_messenger_page(*page(1), platform_);
+    bind_user_counter(*this);
     bind_links(*this, platform);
     bind_tray(*this, *counter_timer_, platform);
     bind_calculator(*this, platform);

@@ -67,18 +67,22 @@ std::string replace_all(std::string_view text, std::string_view placeholder,
     if (placeholder.empty()) return std::string(text);  // nothing to look for
     std::string out;
     out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (placeholder.size() <= text.size() - pos &&
-            text.compare(pos, placeholder.size(), placeholder) == 0) {
-            out += value;
-            pos += placeholder.size();
-        } else {
-            const std::size_t length = std::min(character_length(text, pos), text.size() - pos);
-            out += text.substr(pos, length);
-            pos += length;
+    std::size_t copied = 0;  // a character boundary: everything before it is in out
+    for (std::size_t hit; (hit = text.find(placeholder, copied)) != std::string_view::npos;) {
+        // Walk the characters up to the raw hit: a hit on the second byte of a character
+        // is no match, and the search goes on behind that character.
+        std::size_t boundary = copied;
+        while (boundary < hit) {
+            boundary += std::min(character_length(text, boundary), text.size() - boundary);
+        }
+        out.append(text.substr(copied, boundary - copied));
+        copied = boundary;
+        if (boundary == hit) {
+            out.append(value);
+            copied += placeholder.size();
         }
     }
+    out.append(text.substr(copied));
     return out;
 }
 

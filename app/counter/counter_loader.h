@@ -1,0 +1,31 @@
+#pragma once
+// Keeps the counter page loaded while the program runs: each fetch runs beside the GUI
+// thread and its document is handed back to the GUI thread, so no window ever waits
+// for the network.
+
+#include <QObject>
+#include <string>
+
+#include "app/counter/counter_page.h"
+
+namespace pannorix {
+
+class CounterPageLoader : public QObject {
+    Q_OBJECT
+  public:
+    CounterPageLoader(std::string url, QObject* parent);
+
+    const CounterPage& page() const { return page_; }
+    // Fetches the page again unless a fetch is already in flight.
+    void reload();
+
+  signals:
+    // A fetch has ended and page() holds its outcome.
+    void loaded();
+
+  private:
+    std::string url_;
+    CounterPage page_;
+};
+
+}  // namespace pannorix

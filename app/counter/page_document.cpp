@@ -1,0 +1,197 @@
+#include "app/counter/page_document.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "app/counter/counter_page.h"
+#include "app/text/gb18030.h"
+
+namespace pannorix {
+namespace {
+
+bool is_html(const GumboNode* node, GumboTag tag) {
+    return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag &&
+           node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+}
+
+const GumboNode* child_element(const GumboNode* parent, GumboTag tag) {
+    const GumboVector& children = parent->type == GUMBO_NODE_DOCUMENT ? parent->v.document.children
+                                                                      : parent->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        if (is_html(child, tag)) return child;
+    }
+    return nullptr;
+}
+
+// Every DIV below body, in document order (the body's all.tags("div")).
+std::vector<const GumboNode*> body_divs(const GumboOutput& output) {
+    std::vector<const GumboNode*> divs;
+    const GumboNode* html = child_element(output.document, GUMBO_TAG_HTML);
+    const GumboNode* body = html ? child_element(html, GUMBO_TAG_BODY) : nullptr;
+    if (!body) return divs;
+    std::vector<const GumboNode*> pending{body};
+    while (!pending.empty()) {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node != body && is_html(node, GUMBO_TAG_DIV)) divs.push_back(node);
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = children.length; i-- > 0;) {
+            const auto* child = static_cast<const GumboNode*>(children.data[i]);
+            // A template's contents are not part of the document, as in a browser.
+            if (child->type == GUMBO_NODE_ELEMENT) pending.push_back(child);
+        }
+    }
+    return divs;
+}
+
+bool attribute_equals(const GumboNode* element, const char* name, std::string_view value) {
+    const GumboAttribute* attribute = gumbo_get_attribute(&element->v.element.attributes, name);
+    return attribute && value == attribute->value;
+}
+
+// Appends the rendered text below node to text, stopping once it is longer than limit:
+// only equality with a short identifier is asked, and a DIV may hold most of the page.
+void append_inner_text(const GumboNode* node, std::string& text, std::size_t limit) {
+    const GumboVector& children = node->v.element.children;
+    for (unsigned i = 0; i < children.length && text.size() <= limit; ++i) {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        switch (child->type) {
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_WHITESPACE:
+            case GUMBO_NODE_CDATA:
+                text += child->v.text.text;
+                break;
+            case GUMBO_NODE_ELEMENT:
+                // Scripts and style sheets are not rendered, so they are no inner text.
+                if (!is_html(child, GUMBO_TAG_SCRIPT) && !is_html(child, GUMBO_TAG_STYLE)) {
+                    append_inner_text(child, text, limit);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool inner_text_equals(const GumboNode* element, std::string_view value) {
+    std::string text;
+    append_inner_text(element, text, value.size());
+    return text == value;
+}
+
+// The properties compared, in the order the rule compares them.
+bool names_identifier(const GumboNode* div, std::string_view identifier) {
+    return attribute_equals(div, "class", identifier) || inner_text_equals(div, identifier) ||
+           attribute_equals(div, "name", identifier) || attribute_equals(div, "id", identifier) ||
+           attribute_equals(div, "title", identifier);
+}
+
+std::size_t offset_in(std::string_view source, const char* at) {
+    return static_cast<std::size_t>(at - source.data());
+}
+
+// Where the source of a node ends: behind its end tag, or, for an element the parser
+// closed on its own, behind the last of its contents; 0 when it has no source.
+std::size_t source_end(const GumboNode* node, std::string_view source) {
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+        const GumboStringPiece& piece = node->v.text.original_text;
+        if (piece.length == 0) return 0;
+        // The parser lets the last text before the end of the input run over the end
+        // tags that follow it; text proper never holds "</".
+        const std::string_view text(piece.data, piece.length);
+        return offset_in(source, piece.data) + std::min(text.size(), text.find("</"));
+    }
+    const GumboElement& element = node->v.element;
+    if (element.original_end_tag.length > 0) {
+        return offset_in(source, element.original_end_tag.data) + element.original_end_tag.length;
+    }
+    std::size_t end =
+        element.original_tag.length > 0
+            ? offset_in(source, element.original_tag.data) + element.original_tag.length
+            : 0;
+    for (unsigned i = 0; i < element.children.length; ++i) {
+        end = std::max(end,
+                       source_end(static_cast<const GumboNode*>(element.children.data[i]), source));
+    }
+    return end;
+}
+
+}  // namespace
+
+int div_ordinal(std::string_view identifier) {
+    std::size_t pos = identifier.find_first_not_of(" \t");
+    if (pos == std::string_view::npos) return 0;
+    bool negative = false;
+    if (identifier[pos] == '+' || identifier[pos] == '-') negative = identifier[pos++] == '-';
+    long long value = 0;
+    for (; pos < identifier.size() && identifier[pos] >= '0' && identifier[pos] <= '9'; ++pos) {
+        value = std::min<long long>(value * 10 + (identifier[pos] - '0'), INT_MAX);
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+PageDocument::~PageDocument() {
+    if (output_) gumbo_destroy_output(&kGumboDefaultOptions, output_);
+}
+
+bool PageDocument::bind_to_browser(const CounterPage& page) {
+    return bind_to_source(page.document());
+}
+
+bool PageDocument::bind_to_source(std::shared_ptr<const std::string> source) {
+    if (output_) gumbo_destroy_output(&kGumboDefaultOptions, output_);
+    output_ = nullptr;
+    source_ = std::move(source);
+    if (!source_ || source_->empty()) return false;
+    output_ = gumbo_parse_with_options(&kGumboDefaultOptions, source_->data(), source_->size());
+    return output_ != nullptr;
+}
+
+const GumboNode* PageDocument::find_div(std::string_view identifier, int skip,
+                                        int& running_count) const {
+    if (output_) {
+        const std::string wanted = to_utf8(identifier);
+        const int ordinal = div_ordinal(identifier);
+        for (const GumboNode* div : body_divs(*output_)) {
+            ++running_count;
+            if (names_identifier(div, wanted)) {
+                if (skip <= 0) return div;
+                --skip;
+            } else if (running_count == ordinal) {
+                return div;
+            }
+        }
+    }
+    running_count = -1;
+    return nullptr;
+}
+
+std::string PageDocument::div_inner_html(std::string_view identifier, int skip) const {
+    int running_count = 0;
+    const GumboNode* div = find_div(identifier, skip, running_count);
+    if (!div) return {};
+    const GumboElement& element = div->v.element;
+    const std::string_view source = *source_;
+    const std::size_t start =
+        element.original_tag.length > 0
+            ? offset_in(source, element.original_tag.data) + element.original_tag.length
+            : element.start_pos.offset;
+    // A DIV the parser closed without an end tag ends behind its last contents.
+    std::size_t end = 0;
+    if (element.original_end_tag.length > 0) {
+        end = offset_in(source, element.original_end_tag.data);
+    } else {
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            end = std::max(
+                end, source_end(static_cast<const GumboNode*>(element.children.data[i]), source));
+        }
+    }
+    const std::size_t from = std::min(start, source.size());
+    const std::size_t to = std::clamp(end, from, source.size());
+    return from_utf8(source.substr(from, to - from));
+}
+
+}  // namespace pannorix

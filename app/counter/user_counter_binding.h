@@ -1,0 +1,20 @@
+#pragma once
+// The usage counter on the first page: the line "当前共有      位美工正在使用软件" with
+// the number of current users in its gap, refreshed on every tick of the timer 时钟1.
+
+class QLabel;
+
+namespace pannorix {
+
+class CounterPage;
+class MainWindow;
+
+// The tick: the number the counter page shows now goes into the label, also when it is
+// empty.
+void refresh_user_count(const CounterPage& page, QLabel& label);
+
+// Starts loading the counter page now, and on every tick of the main window's counter
+// timer shows the number and fetches the page again for the next tick.
+void bind_user_counter(MainWindow& window);
+
+}  // namespace pannorix

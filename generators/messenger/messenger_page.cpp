@@ -1,0 +1,116 @@
+#include "generators/messenger/messenger_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/endpoints/endpoints.h"
+#include "app/platform/qt_platform.h"
+#include "app/platform/shared_operations.h"
+#include "app/text/gb18030.h"
+#include "app/widgets/label_text.h"
+#include "generators/messenger/badge_samples.h"
+#include "generators/messenger/messenger_badge.h"
+#include "generators/messenger/online_status.h"
+
+namespace pannorix {
+namespace {
+
+// Colour values (red in the lowest byte) of the online check's result.
+constexpr int online_colour = 0xE03058;
+constexpr int offline_colour = 0x606060;
+
+template <typename Control>
+Control* control(QWidget& page, const char* name) {
+    auto* found = page.findChild<Control*>(QString::fromUtf8(name));
+    Q_ASSERT_X(found, name, "the messenger page's layout creates every control");
+    return found;
+}
+
+QString text_colour_sheet(int colour_value) {
+    const QColor colour(colour_value & 0xFF, (colour_value >> 8) & 0xFF,
+                        (colour_value >> 16) & 0xFF);
+    return QString("color: %1;").arg(colour.name());
+}
+
+std::optional<int> chosen_style(QWidget& page) {
+    constexpr const char* radios[] = {"单选框1", "单选框2", "单选框3"};
+    for (int style = 1; style <= 3; ++style) {
+        if (control<QRadioButton>(page, radios[style - 1])->isChecked()) return style;
+    }
+    return std::nullopt;
+}
+
+void show_error(Platform& platform, const std::string& text) {
+    platform.message_box(text, message_flags::ok_button, from_utf8("错误"));
+}
+
+void show_samples(QWidget& page) {
+    constexpr const char* pictures[] = {"图片框6", "图片框7", "图片框8"};
+    for (int style = 1; style <= 3; ++style) {
+        auto* picture = control<QLabel>(page, pictures[style - 1]);
+        picture->setPixmap(badge_sample(style, picture->size(), picture->devicePixelRatioF()));
+    }
+}
+
+void bind_generator(QWidget& page, Platform& platform) {
+    auto* output = control<QPlainTextEdit>(page, "编辑框10");
+    QObject::connect(
+        control<QPushButton>(page, "按钮7"), &QPushButton::clicked, output,
+        [&page, &platform, output] {
+            const MessengerBadge badge = make_messenger_badge(
+                {chosen_style(page), program_text(control<QLineEdit>(page, "编辑框8")->text()),
+                 program_text(control<QLineEdit>(page, "编辑框9")->text())},
+                endpoints::messenger_web_base());
+            if (!badge.ok()) {
+                show_error(platform, badge.prompt);
+                return;
+            }
+            output->setPlainText(qt_text(badge.code));
+        });
+    QObject::connect(
+        control<QPushButton>(page, "按钮8"), &QPushButton::clicked, output, [&platform, output] {
+            copy_with_notice(platform, [output] { return program_text(output->toPlainText()); });
+        });
+}
+
+void bind_online_check(QWidget& page, Platform& platform) {
+    auto* account = control<QLineEdit>(page, "编辑框11");
+    auto* result = control<QLabel>(page, "透明标签44");
+    auto* check = control<QPushButton>(page, "按钮9");
+    QObject::connect(check, &QPushButton::clicked, result, [&platform, account, result, check] {
+        // The window keeps repainting while the status service answers; the button stays
+        // off meanwhile so that it cannot start a second query.
+        // A keyboard user keeps the focus on it, not on the chat button next to it.
+        const bool had_focus = check->hasFocus();
+        check->setEnabled(false);
+        const bool online =
+            query_online(platform, program_text(account->text()), endpoints::status_service_base());
+        check->setEnabled(true);
+        if (had_focus) check->setFocus();
+        result->show();
+        set_label_text(*result, QString::fromUtf8(online ? "在线!" : "离线!"));
+        result->setStyleSheet(text_colour_sheet(online ? online_colour : offline_colour));
+    });
+    QObject::connect(
+        control<QPushButton>(page, "按钮10"), &QPushButton::clicked, account, [&platform, account] {
+            const std::string text = program_text(account->text());
+            if (text.empty()) {
+                show_error(platform, from_utf8("请输入店铺旺旺"));
+                return;
+            }
+            open_url(platform, make_chat_address(text, endpoints::messenger_web_base()));
+        });
+}
+
+}  // namespace
+
+void bind_messenger_page(QWidget& page, Platform& platform) {
+    show_samples(page);
+    bind_generator(page, platform);
+    bind_online_check(page, platform);
+}
+
+}  // namespace pannorix

@@ -1,0 +1,22 @@
+#pragma once
+// The messenger's status service: is an account online?
+
+#include <string>
+#include <string_view>
+
+#include "app/platform/platform.h"
+
+namespace pannorix {
+
+// The status query for the account, which goes into the address exactly as typed (the
+// HTTP client percent-encodes the bytes an address may not carry).
+std::string status_query_address(std::string_view account, std::string_view service_base);
+
+// True only for the exact reply "online[0]=1;" (read up to a zero byte): a line end,
+// a blank or any other text around it, and an empty reply, all mean offline.
+bool is_online_reply(std::string_view body);
+
+// One GET to the status service; a failed request reads as offline.
+bool query_online(Platform& platform, std::string_view account, std::string_view service_base);
+
+}  // namespace pannorix

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/text/gb18030.h"
+#include "fake_platform.h"
+#include "generators/messenger/online_status.h"
+
+namespace pannorix {
+namespace {
+
+TEST(OnlineReplyTest, OnlyTheExactReplyMeansOnline) {
+    const struct {
+        const char* name;
+        std::string body;
+        bool online;
+    } cases[] = {
+        {"exact reply", "online[0]=1;", true},
+        {"text ends at a zero byte", std::string("online[0]=1;\0junk", 17), true},
+        {"followed by LF", "online[0]=1;\n", false},
+        {"followed by CR LF", "online[0]=1;\r\n", false},
+        {"leading blank", " online[0]=1;", false},
+        {"offline reply", "online[0]=0;", false},
+        {"mobile online reply", "online[0]=2;", false},
+        {"other letter case", "Online[0]=1;", false},
+        {"without semicolon", "online[0]=1", false},
+        {"empty", "", false},
+        {"error page", "<html>404</html>", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_online_reply(c.body), c.online) << c.name;
+    }
+}
+
+TEST(QueryOnlineTest, SendsTheAccountAsTypedAndReadsTheReply) {
+    testing::FakePlatform platform;
+    const std::string account = from_utf8("旗舰 店_1");
+    const std::string address =
+        "http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids=" + account;
+    platform.serve(address, "online[0]=1;");
+    EXPECT_TRUE(query_online(platform, account, "http://status.example"));
+    EXPECT_EQ(platform.http_requests, std::vector<std::string>{address});
+
+    // A request that does not transfer reads as offline, like an offline answer.
+    EXPECT_FALSE(query_online(platform, "nobody", "http://status.example"));
+    // An empty account is queried too.
+    platform.http_requests.clear();
+    EXPECT_FALSE(query_online(platform, "", "http://status.example"));
+    EXPECT_EQ(platform.http_requests,
+              std::vector<std::string>{
+                  "http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids="});
+}
+
+}  // namespace
+}  // namespace pannorix
