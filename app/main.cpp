@@ -6,11 +6,15 @@
 #include "app/main_window/main_window.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/qt_translations.h"
+#include "resources/icons/program_icon.h"
+#include "tools/web/web_library.h"
 
 int main(int argc, char** argv) {
+    pannorix::prepare_web_engine_environment();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pannorix");
     pannorix::install_translations(app);
+    QApplication::setWindowIcon(pannorix::program_icon());
 
     pannorix::QtPlatform platform;
     pannorix::MainWindow window(platform);

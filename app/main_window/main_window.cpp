@@ -1,6 +1,5 @@
 #include "app/main_window/main_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "app/main_window/tab_page.h"
 #include "app/platform/platform.h"
 #include "app/startup/startup_sequence.h"
+#include "app/tray/tray_behaviour.h"
 #include "app/update/update_check.h"
 #include "generators/carousel/carousel_window.h"
 #include "generators/countdown/countdown_window.h"
@@ -22,6 +22,8 @@
 #include "generators/snippets/background_window.h"
 #include "generators/snippets/category_removal_window.h"
 #include "generators/snippets/slice_fix_window.h"
+#include "links/link_bindings.h"
+#include "tools/calculator/calculator_button.h"
 #include "tools/picker/colour_picker_window.h"
 #include "tools/preview/preview_window.h"
 #include "tools/translate/translate_window.h"
@@ -54,6 +56,9 @@ MainWindow::MainWindow(Platform& platform)
     bind_navigation_page(*this, platform_);
     bind_messenger_page(*page(1), platform_);
     bind_user_counter(*this);
+    bind_links(*this, platform);
+    bind_tray(*this, *counter_timer_, platform);
+    bind_calculator(*this, platform);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
@@ -68,12 +73,6 @@ void MainWindow::start() {
                            },
                        .start_user_counter = [this] { counter_timer_->start(counter_period_ms); },
                    });
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    counter_timer_->stop();
-    event->accept();
-    platform_.end_program(0);
 }
 
 void MainWindow::build_pages() {

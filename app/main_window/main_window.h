@@ -25,9 +25,6 @@ class MainWindow : public QWidget {
     QWidget* page(int index) const;
     QTimer* counter_timer() const { return counter_timer_; }
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void build_pages();
     void style_about_page();

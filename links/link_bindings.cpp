@@ -1,0 +1,42 @@
+#include "links/link_bindings.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "app/platform/shared_operations.h"
+#include "app/widgets/clickable_label.h"
+#include "links/link_targets.h"
+#include "resources/banners/banners.h"
+
+namespace pannorix {
+namespace {
+
+// Buttons act on a click, pictures, labels and the hyperlink on a left press.
+template <typename Action>
+void on_activation(QWidget& main_window, const char* name, Action action) {
+    QWidget* control = main_window.findChild<QWidget*>(QString::fromUtf8(name));
+    Q_ASSERT_X(control, name, "every link control is in the main window's layout");
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, action);
+    } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+        QObject::connect(label, &ClickableLabel::pressed, label, action);
+    }
+}
+
+}  // namespace
+
+void bind_links(QWidget& main_window, Platform& platform) {
+    for (const LinkTarget& target : link_targets()) {
+        const std::string address = target.address;
+        on_activation(main_window, target.control,
+                      [&platform, address] { open_url(platform, address); });
+    }
+    for (const char* control : feedback_controls()) {
+        on_activation(main_window, control, [&platform] { send_feedback(platform); });
+    }
+    show_banners(main_window);
+}
+
+void send_feedback(Platform& platform) { open_url(platform, feedback_address()); }
+
+}  // namespace pannorix

@@ -1,0 +1,24 @@
+#include "tools/calculator/calculator_button.h"
+
+#include <QPushButton>
+
+#include "app/platform/platform.h"
+#include "app/text/gb18030.h"
+
+namespace pannorix {
+
+void bind_calculator(QWidget& main_window, Platform& platform) {
+    auto* button = main_window.findChild<QPushButton*>(QString::fromUtf8("按钮12"));
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [&platform] { start_calculator(platform); });
+}
+
+void start_calculator(Platform& platform) {
+    if (platform.run_program("calc")) return;
+    platform.message_box(from_utf8("没有找到可以启动的计算器程序。\n"
+                                   "请安装软件包 gnome-calculator（或 kcalc、mate-calc、"
+                                   "galculator、qalculate-gtk、x11-apps 之一）后再试。"),
+                         message_flags::information_icon, from_utf8("计算器"));
+}
+
+}  // namespace pannorix

@@ -1,0 +1,23 @@
+#include "tools/preview/preview_file.h"
+
+#include "app/platform/platform.h"
+#include "app/text/gb18030.h"
+
+namespace pannorix {
+
+std::string preview_file_path(std::string directory) {
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    return directory + "cs.html";
+}
+
+PreviewFile write_preview_file(Platform& platform, const std::string& code) {
+    PreviewFile file{preview_file_path(platform.temporary_directory())};
+    file.written = platform.write_file(file.path, code);
+    return file;
+}
+
+std::string preview_failure_message(const std::string& path) {
+    return from_utf8("预览文件无法写入，未能预览：\n") + path;
+}
+
+}  // namespace pannorix
