@@ -13,12 +13,12 @@ mkdir -p build-floors
 g++ -O2 -fPIC "$tools/floors/hello_qt6.cpp" -o build-floors/hello_qt6 \
   $(pkg-config --cflags --libs Qt6Widgets)
 
-spec=$(mktemp)
-trap 'rm -f "$spec"' EXIT
-cat >"$spec" <<SPEC
+programs=$(mktemp)
+trap 'rm -f "$programs"' EXIT
+cat >"$programs" <<PROGRAMS
 pannorix  |  | ^PannorixV1\.6\$ | $PWD/build/pannorix
 qt6-hello |  | ^HelloQt6\$      | $PWD/build-floors/hello_qt6
-SPEC
+PROGRAMS
 # No update question during the measurement: the version page is a refused port.
 export PANNORIX_VERSION_URL=http://127.0.0.1:9/ PANNORIX_COUNTER_URL=http://127.0.0.1:9/
-"$tools/interleave_ttw.sh" -r "$rounds" -w 1 "$spec" -- -X -d :97
+"$tools/interleave_ttw.sh" -r "$rounds" -w 1 "$programs" -- -X -d :97

@@ -14,9 +14,9 @@
 namespace pannorix {
 namespace {
 
-QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+QWidget* make_control(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
         case ControlKind::group_box:
             return new QGroupBox(caption, parent);
         case ControlKind::label: {
@@ -27,7 +27,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         }
         case ControlKind::transparent_label: {
             auto* label = new ClickableLabel(caption, parent);
-            label->setWordWrap(spec.height > 24);
+            label->setWordWrap(row.height > 24);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return label;
         }
@@ -39,7 +39,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             return new QLineEdit(caption, parent);
         case ControlKind::integer_edit: {
             auto* edit = new IntegerEdit(parent);
-            edit->setMaxLength(spec.max_length);
+            edit->setMaxLength(row.max_length);
             edit->setAlignment(Qt::AlignCenter);
             return edit;
         }
@@ -71,23 +71,23 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-void create_controls(QWidget* container, std::span<const ControlSpec> controls) {
-    for (const ControlSpec& spec : controls) {
+void create_controls(QWidget* container, std::span<const ControlRow> controls) {
+    for (const ControlRow& row : controls) {
         QWidget* parent = container;
-        if (spec.parent) {
-            parent = container->findChild<QWidget*>(QString::fromUtf8(spec.parent));
-            Q_ASSERT_X(parent, spec.name, "a group box is listed before its members");
+        if (row.parent) {
+            parent = container->findChild<QWidget*>(QString::fromUtf8(row.parent));
+            Q_ASSERT_X(parent, row.name, "a group box is listed before its members");
         }
-        QWidget* control = make_control(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
+        QWidget* control = make_control(row, parent);
+        control->setObjectName(QString::fromUtf8(row.name));
         // Assistive tools (and the end-to-end tests) find a control by its caption, or by
         // its name where it has none; the name is always in the description.
         control->setAccessibleName(
-            QString::fromUtf8(spec.caption && *spec.caption ? spec.caption : spec.name));
-        control->setAccessibleDescription(QString::fromUtf8(spec.name));
-        control->setGeometry(spec.x, spec.y, spec.width, spec.height);
-        if (spec.hand_cursor) control->setCursor(Qt::PointingHandCursor);
-        if (spec.hidden) control->hide();
+            QString::fromUtf8(row.caption && *row.caption ? row.caption : row.name));
+        control->setAccessibleDescription(QString::fromUtf8(row.name));
+        control->setGeometry(row.x, row.y, row.width, row.height);
+        if (row.hand_cursor) control->setCursor(Qt::PointingHandCursor);
+        if (row.hidden) control->hide();
     }
 }
 

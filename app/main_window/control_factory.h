@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "app/main_window/control_spec.h"
+#include "app/main_window/control_row.h"
 
 class QWidget;
 
@@ -11,6 +11,6 @@ namespace pannorix {
 
 // Creates every control of the table, in order (later ones stacked above earlier ones);
 // a row whose parent names a group box goes into that group box.
-void create_controls(QWidget* container, std::span<const ControlSpec> controls);
+void create_controls(QWidget* container, std::span<const ControlRow> controls);
 
 }  // namespace pannorix

@@ -6,7 +6,7 @@ namespace {
 using enum ControlKind;
 constexpr const char* links = "分组框3";
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"分组框3", group_box, nullptr, "友情链接", 16, 48, 728, 232},
     {"图片框5", picture_box, links, "", 8, 24, 88, 31, true},
     {"图片框4", picture_box, links, "", 112, 24, 88, 31, true},
@@ -24,7 +24,7 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> about_page_layout() { return controls; }
+std::span<const ControlRow> about_page_layout() { return controls; }
 
 const char* about_text() {
     return "①软件名称：Pannorix\r\n\r\n"

@@ -5,7 +5,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"透明标签37", transparent_label, nullptr, "1.选择在线状态图片风格", 16, 32, 160, 16},
     {"单选框1", radio_button, nullptr, "风格一", 16, 56, 56, 16},
     {"图片框6", picture_box, nullptr, "", 24, 80, 710, 24},
@@ -34,6 +34,6 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> messenger_page_layout() { return controls; }
+std::span<const ControlRow> messenger_page_layout() { return controls; }
 
 }  // namespace pannorix

@@ -6,7 +6,7 @@ namespace {
 using enum ControlKind;
 constexpr const char* frame = "分组框1";
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"分组框1", group_box, nullptr, "", 8, 24, 744, 456},
     // Left column of colours.
     {"透明标签4", transparent_label, frame, "一级分类背景颜色", 16, 16, 104, 24},
@@ -79,6 +79,6 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> navigation_page_layout() { return controls; }
+std::span<const ControlRow> navigation_page_layout() { return controls; }
 
 }  // namespace pannorix

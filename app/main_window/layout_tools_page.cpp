@@ -5,7 +5,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"按钮6", button, nullptr, "在线翻译", 24, 40, 80, 32},
     {"按钮15", button, nullptr, "HTML预览", 120, 40, 80, 32},
     {"按钮5", button, nullptr, "屏幕取色", 216, 40, 80, 32},
@@ -22,6 +22,6 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> tools_page_layout() { return controls; }
+std::span<const ControlRow> tools_page_layout() { return controls; }
 
 }  // namespace pannorix

@@ -5,7 +5,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"按钮16", button, nullptr, "Pannorix论坛", 24, 40, 80, 32},
     {"按钮17", button, nullptr, "站酷", 120, 40, 80, 32},
     {"按钮18", button, nullptr, "配色网", 216, 40, 80, 32},
@@ -26,6 +26,6 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> websites_page_layout() { return controls; }
+std::span<const ControlRow> websites_page_layout() { return controls; }
 
 }  // namespace pannorix

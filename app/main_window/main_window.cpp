@@ -76,8 +76,8 @@ void MainWindow::start() {
 }
 
 void MainWindow::build_pages() {
-    for (const PageSpec& spec : main_window_pages()) {
-        tabs_->addTab(new TabPage(tabs_, spec.controls), QString::fromUtf8(spec.title));
+    for (const PageLayout& row : main_window_pages()) {
+        tabs_->addTab(new TabPage(tabs_, row.controls), QString::fromUtf8(row.title));
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace pannorix {
 
-TabPage::TabPage(QTabWidget* tabs, std::span<const ControlSpec> controls)
+TabPage::TabPage(QTabWidget* tabs, std::span<const ControlRow> controls)
     : tabs_(tabs), controls_(controls) {
     create_controls(this, controls);
 }
@@ -24,11 +24,11 @@ void TabPage::resizeEvent(QResizeEvent* event) {
 void TabPage::place_controls() {
     if (!tabs_) return;
     const QPoint offset = mapTo(tabs_, QPoint(0, 0));
-    for (const ControlSpec& spec : controls_) {
-        if (spec.parent) continue;
+    for (const ControlRow& row : controls_) {
+        if (row.parent) continue;
         if (auto* control =
-                findChild<QWidget*>(QString::fromUtf8(spec.name), Qt::FindDirectChildrenOnly)) {
-            control->move(QPoint(spec.x, spec.y) - offset);
+                findChild<QWidget*>(QString::fromUtf8(row.name), Qt::FindDirectChildrenOnly)) {
+            control->move(QPoint(row.x, row.y) - offset);
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <span>
 
-#include "app/main_window/control_spec.h"
+#include "app/main_window/control_row.h"
 
 class QTabWidget;
 
@@ -15,7 +15,7 @@ namespace pannorix {
 class TabPage : public QWidget {
     Q_OBJECT
   public:
-    TabPage(QTabWidget* tabs, std::span<const ControlSpec> controls);
+    TabPage(QTabWidget* tabs, std::span<const ControlRow> controls);
 
   protected:
     void moveEvent(QMoveEvent* event) override;
@@ -25,7 +25,7 @@ class TabPage : public QWidget {
     void place_controls();
 
     QPointer<QTabWidget> tabs_;
-    std::span<const ControlSpec> controls_;
+    std::span<const ControlRow> controls_;
 };
 
 }  // namespace pannorix

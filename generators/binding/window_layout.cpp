@@ -6,7 +6,7 @@
 
 namespace pannorix {
 
-void build_window_controls(QWidget* window, std::span<const ControlSpec> controls) {
+void build_window_controls(QWidget* window, std::span<const ControlRow> controls) {
     QFont font = window->font();
     font.setPixelSize(12);
     window->setFont(font);

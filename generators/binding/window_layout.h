@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "app/main_window/control_spec.h"
+#include "app/main_window/control_row.h"
 
 class QWidget;
 
@@ -11,6 +11,6 @@ namespace pannorix {
 
 // Creates the window's controls in the 12-pixel type their fixed places and sizes were
 // drawn for, so captions fit their controls whatever the desktop's default size.
-void build_window_controls(QWidget* window, std::span<const ControlSpec> controls);
+void build_window_controls(QWidget* window, std::span<const ControlRow> controls);
 
 }  // namespace pannorix

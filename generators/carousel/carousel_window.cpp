@@ -17,7 +17,7 @@ constexpr const char* sizes = "分组框1";
 constexpr const char* arrows = "分组框2";
 constexpr const char* slides = "分组框3";
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"分组框1", group_box, nullptr, "轮播图高度及宽度设置", 7, 8, 392, 88},
     {"单选框1", radio_button, sizes, "轮播图宽度1920", 16, 24, 104, 16},
     {"单选框2", radio_button, sizes, "轮播图宽度1680", 144, 24, 104, 16},

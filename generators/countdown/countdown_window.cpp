@@ -13,7 +13,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"透明标签1", transparent_label, nullptr, "宝贝图片", 16, 16, 56, 24},
     {"编辑框1", line_edit, nullptr, "http://XX.jpg", 96, 16, 288, 24},
     {"透明标签4", transparent_label, nullptr, "宝贝图片地址", 16, 48, 100, 24},

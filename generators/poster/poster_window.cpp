@@ -17,7 +17,7 @@ using enum ControlKind;
 constexpr const char* sizes = "分组框1";
 constexpr const char* addresses = "分组框2";
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"标签6", transparent_label, nullptr, "店铺类型选择:", 32, 8, 80, 24},
     {"单选框4", radio_button, nullptr, "天猫店", 144, 8, 64, 24},
     {"单选框5", radio_button, nullptr, "C店", 248, 8, 48, 24},

@@ -16,7 +16,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"图片框1", picture_box, nullptr, "", 8, 8, 304, 176},
     {"透明标签30", transparent_label, nullptr, "↑样式管理", 24, 192, 64, 16},
     {"透明标签33", transparent_label, nullptr, "代码放在导航-显示设置区→", 168, 192, 152, 16},

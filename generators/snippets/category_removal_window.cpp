@@ -14,7 +14,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"编辑框1", output_edit, nullptr, "", 8, 8, 352, 64},
     {"按钮1", button, nullptr, "代码生成", 8, 80, 80, 32},
     {"按钮2", button, nullptr, "一键复制", 96, 80, 80, 32},

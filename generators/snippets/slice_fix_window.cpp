@@ -20,7 +20,7 @@ constexpr const char* instructions =
     "如果图片多可以用DW批量修改\r\n"
     "查找<img 替换成<img style=\"display:block;\" 即可.";
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"标签1", transparent_label, nullptr, instructions, 16, 16, 344, 64},
     {"编辑框1", line_edit, nullptr, "", 16, 88, 344, 24},
     {"按钮1", button, nullptr, "复制代码", 280, 128, 80, 32},

@@ -1,4 +1,4 @@
-// The shared text operations of spec Part 1.2: find_text, text_between, replace_all.
+// The shared text operations of row Part 1.2: find_text, text_between, replace_all.
 // Texts are program text (GB18030); cases about characters are written in UTF-8 and
 // converted with from_utf8(), cases about particular bytes are written as bytes.
 

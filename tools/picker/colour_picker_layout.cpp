@@ -5,7 +5,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"取色_分组框", group_box, nullptr, "保存的颜色(左键单击作为对比色,右键单击删除)", 9, 6, 290,
      69},
     {"取色_保存", button, nullptr, "← 保存当前色", 312, 15, 90, 24},
@@ -43,7 +43,7 @@ constexpr ControlSpec controls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> colour_picker_controls() { return controls; }
+std::span<const ControlRow> colour_picker_controls() { return controls; }
 
 const std::array<const char*, 8> notation_box_names = {
     "取色_10进制", "取色_16进制", "取色_RGB", "取色_HSL",

@@ -4,12 +4,12 @@
 #include <array>
 #include <span>
 
-#include "app/main_window/control_spec.h"
+#include "app/main_window/control_row.h"
 
 namespace pannorix {
 
 // The standard controls (group box, buttons, labels, boxes, picture boxes).
-std::span<const ControlSpec> colour_picker_controls();
+std::span<const ControlRow> colour_picker_controls();
 
 // The notation boxes and their copy buttons, row 0 (decimal) to row 7 (Delphi).
 extern const std::array<const char*, 8> notation_box_names;

@@ -18,7 +18,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"按钮1", button, nullptr, "预览", 8, 456, 976, 32},
     {"编辑框1", output_edit, nullptr, "/代码请粘贴至此/", 8, 496, 976, 144},
 };

@@ -13,7 +13,7 @@ namespace {
 using enum ControlKind;
 
 // Four plain panels laid over the browser's edges; they reach past the window's own.
-constexpr ControlSpec frame_panels[] = {
+constexpr ControlRow frame_panels[] = {
     {"外形框1", shape_box, nullptr, "", 8, 359, 1040, 88},
     {"外形框2", shape_box, nullptr, "", 1014, 8, 58, 440},
     {"外形框3", shape_box, nullptr, "", 0, -6, 1040, 16},
@@ -28,8 +28,8 @@ TranslateWindow::TranslateWindow(Platform&, BrowserFactory& browsers)
     : SubWindow("百度翻译", 1030, 398) {
     EmbeddedBrowser* browser = place_browser(browsers, this, QRect(8, 8, 1024, 352));
     create_controls(this, frame_panels);
-    for (const ControlSpec& spec : frame_panels) {
-        auto* panel = findChild<QWidget*>(QString::fromUtf8(spec.name));
+    for (const ControlRow& row : frame_panels) {
+        auto* panel = findChild<QWidget*>(QString::fromUtf8(row.name));
         panel->setAutoFillBackground(true);
     }
     browser->navigate(QUrl(QString::fromStdString(endpoints::translate_url())));

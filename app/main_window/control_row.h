@@ -20,7 +20,7 @@ enum class ControlKind {
     shape_box,
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;  // the control's name, also its Qt object name
     ControlKind kind;
     const char* parent;  // a group box of the same page, or nullptr for the page itself
@@ -31,9 +31,9 @@ struct ControlSpec {
     bool hidden = false;
 };
 
-struct PageSpec {
+struct PageLayout {
     const char* title;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
 };
 
 }  // namespace pannorix
