@@ -26,7 +26,7 @@ struct NormaliseCase {
 
 TEST(IntegerEntry, NormalisesOnFocusOut) {
     const std::vector<NormaliseCase> cases = {
-        // The examples of the specification.
+        // The documented examples.
         {"007", "7"},
         {"-5", "-5"},
         {"0", ""},

@@ -1,4 +1,4 @@
-// The shared text operations of row Part 1.2: find_text, text_between, replace_all.
+// The shared text operations: find_text, text_between, replace_all.
 // Texts are program text (GB18030); cases about characters are written in UTF-8 and
 // converted with from_utf8(), cases about particular bytes are written as bytes.
 
@@ -104,7 +104,7 @@ struct BetweenCase {
 
 TEST(TextBetween, Table) {
     const std::vector<BetweenCase> cases = {
-        // The specification's edge cases.
+        // The edge cases users meet.
         {"a[x]b[y]", "a[x]b[y]", "[", "]", 0, false, "x"},
         {"missing start marker", "a[x]b[y]", "z", "]", 0, false, ""},
         {"missing end marker", "a[x]b[y]", "[", ")", 0, false, ""},
