@@ -11,6 +11,7 @@
 #include "app/platform/shared_operations.h"
 #include "app/text/gb18030.h"
 #include "app/widgets/label_text.h"
+#include "app/widgets/picture_on_first_paint.h"
 #include "generators/messenger/badge_samples.h"
 #include "generators/messenger/messenger_badge.h"
 #include "generators/messenger/online_status.h"
@@ -51,7 +52,8 @@ void show_samples(QWidget& page) {
     constexpr const char* pictures[] = {"图片框6", "图片框7", "图片框8"};
     for (int style = 1; style <= 3; ++style) {
         auto* picture = control<QLabel>(page, pictures[style - 1]);
-        picture->setPixmap(badge_sample(style, picture->size(), picture->devicePixelRatioF()));
+        new PictureOnFirstPaint(
+            picture, [style](QSize size, qreal ratio) { return badge_sample(style, size, ratio); });
     }
 }
 

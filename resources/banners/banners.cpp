@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "app/widgets/picture_on_first_paint.h"
+
 namespace pannorix {
 namespace {
 
@@ -129,7 +131,9 @@ void show_banners(QWidget& main_window) {
     for (const Banner& banner : banners) {
         auto* box = main_window.findChild<QLabel*>(QString::fromUtf8(banner.control));
         if (!box) continue;
-        box->setPixmap(banner_picture(box->objectName(), box->size(), box->devicePixelRatioF()));
+        new PictureOnFirstPaint(box, [name = box->objectName()](QSize size, qreal ratio) {
+            return banner_picture(name, size, ratio);
+        });
     }
 }
 

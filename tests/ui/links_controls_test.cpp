@@ -218,6 +218,7 @@ class LinksControlsTest : public QObject {
         for (const Place& place : places) {
             auto* picture = qobject_cast<QLabel*>(control(place));
             if (!QString(place.control).startsWith(name("图片框"))) continue;
+            picture->grab();  // drawn when the box is first painted
             QVERIFY2(!picture->pixmap().isNull(), place.control);
             QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(),
                      QSize(place.width, place.height));

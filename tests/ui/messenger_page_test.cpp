@@ -85,6 +85,7 @@ class MessengerPageTest : public QObject {
         QImage previous;
         for (const char* name : {"图片框6", "图片框7", "图片框8"}) {
             auto* box = page.get<QLabel>(name);
+            box->grab();  // the sample is drawn when the box is first painted
             QCOMPARE(box->pixmap().deviceIndependentSize().toSize(), box->size());
             const QImage picture = box->pixmap().toImage();
             // Something is drawn in each of the three states (online, offline, mobile).
