@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/main_window/main_window.h"
+#include "app/platform/interface_font.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/qt_translations.h"
 #include "resources/icons/program_icon.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pannorix");
     pannorix::install_translations(app);
+    pannorix::use_chinese_interface_font();
     QApplication::setWindowIcon(pannorix::program_icon());
 
     pannorix::QtPlatform platform;
