@@ -2,20 +2,20 @@
 
 #include <QByteArray>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <string_view>
 
+#include "app/widgets/svg_picture.h"
 #include "snippet_pictures_embedded.h"
 
 namespace pannorix {
 namespace {
 
 QPixmap render(std::string_view svg) {
-    QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-    QPixmap picture(renderer.defaultSize());
+    const QSize size = svg_size(svg);
+    QPixmap picture(size);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    renderer.render(&painter);
+    painter.drawImage(QPoint(0, 0), render_svg(svg, size));
     return picture;
 }
 

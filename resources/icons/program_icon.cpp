@@ -1,37 +1,56 @@
 #include "resources/icons/program_icon.h"
 
-#include <QImage>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
-
-#include "icon_data_embedded.h"
+#include <algorithm>
+#include <array>
 
 namespace pannorix {
 namespace {
 
-QByteArray picture_for(int size) {
-    const std::string_view svg =
-        size <= 32 ? icon_data::pannorix_small_svg() : icon_data::pannorix_svg();
-    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
-}
+// The sizes drawn at build time (see program_icon_drawing.h), kept as PNG resources.
+constexpr std::array stored_sizes{16, 32, 48, 128, 256};
+
+// Reads the stored picture nearest above the asked size when that size is asked for,
+// and keeps nothing: the desktop copies the window icon once, and holding five
+// decoded sizes would only cost memory.
+class ProgramIconEngine : public QIconEngine {
+  public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : stored_sizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(picture_at(size));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawImage(rect, picture_at(rect.size()));
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+  private:
+    static QImage picture_at(QSize wanted) {
+        const int side = std::max(1, std::min(wanted.width(), wanted.height()));
+        const auto stored = std::find_if(stored_sizes.begin(), stored_sizes.end(),
+                                         [side](int size) { return size >= side; });
+        const int source = stored == stored_sizes.end() ? stored_sizes.back() : *stored;
+        // A known format, not guessed: guessing loads every image plugin of the system.
+        QImageReader reader(QString(":/icons/pannorix-%1.png").arg(source), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        return source == side
+                   ? picture
+                   : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+};
 
 }  // namespace
 
-QImage program_icon_image(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(picture_for(size));
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-QIcon program_icon() {
-    QIcon icon;
-    for (const int size : program_icon_sizes) {
-        icon.addPixmap(QPixmap::fromImage(program_icon_image(size)));
-    }
-    return icon;
-}
+QIcon program_icon() { return QIcon(new ProgramIconEngine); }
 
 }  // namespace pannorix

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "resources/icons/program_icon.h"
+#include "resources/icons/program_icon_drawing.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     for (const int size : pannorix::program_icon_sizes) {
         const QString file = out.filePath(QString("pannorix-%1.png").arg(size));
-        if (!pannorix::program_icon_image(size).save(file)) {
+        if (!pannorix::draw_program_icon(size).save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -2,18 +2,14 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
+#include "app/widgets/svg_picture.h"
 #include "picker_pictures_embedded.h"
 
 namespace pannorix {
 namespace {
 
 constexpr int tool_size = 32;
-
-QByteArray bytes(std::string_view data) {
-    return QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-}
 
 QImage blank(int size, qreal pixel_ratio) {
     const int device_size = qRound(size * pixel_ratio);
@@ -26,9 +22,11 @@ QImage blank(int size, qreal pixel_ratio) {
 // Draws an SVG of the 32x32 drawing space into `image`, its origin moved by `offset`
 // and its unit scaled by `scale` (in the image's logical pixels).
 void draw_svg(QImage& image, std::string_view svg, QPointF offset = {}, qreal scale = 1) {
-    QSvgRenderer renderer(bytes(svg));
+    const QSizeF area = QSizeF(tool_size, tool_size) * scale;
+    QImage drawing = render_svg(svg, (area * image.devicePixelRatio()).toSize());
+    drawing.setDevicePixelRatio(image.devicePixelRatio());
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(offset, QSizeF(tool_size, tool_size) * scale));
+    painter.drawImage(QRectF(offset, area), drawing);
 }
 
 QPixmap framed(std::string_view glyph, qreal pixel_ratio) {
