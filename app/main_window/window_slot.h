@@ -10,20 +10,17 @@ namespace pannorix {
 class WindowSlot {
   public:
     template <typename Create>
-    QWidget* open(Create create) {
+    void open(Create create) {
         if (!window_) {
             window_ = create();
             window_->show();
-            return window_;
+            return;
         }
         if (window_->isMinimized()) window_->showNormal();
         window_->show();
         window_->raise();
         window_->activateWindow();
-        return window_;
     }
-
-    QWidget* window() const { return window_; }
 
   private:
     QPointer<QWidget> window_;
