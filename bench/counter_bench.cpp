@@ -10,7 +10,7 @@
 
 #include "app/counter/counter_page.h"
 #include "app/counter/user_count.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

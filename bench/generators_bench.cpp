@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "generators/carousel/carousel_code.h"
 #include "generators/countdown/countdown_code.h"
 #include "generators/navigation/navigation_css.h"

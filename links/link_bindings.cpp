@@ -3,10 +3,11 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include "app/platform/shared_operations.h"
-#include "app/widgets/clickable_label.h"
+#include "base/platform/shared_operations.h"
 #include "links/link_targets.h"
 #include "resources/banners/banners.h"
+#include "ui/form/window_controls.h"
+#include "ui/widgets/clickable_label.h"
 
 namespace pannorix {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 // Buttons act on a click, pictures, labels and the hyperlink on a left press.
 template <typename Action>
 void on_activation(QWidget& main_window, const char* name, Action action) {
-    QWidget* control = main_window.findChild<QWidget*>(QString::fromUtf8(name));
-    Q_ASSERT_X(control, name, "every link control is in the main window's layout");
+    QWidget* control = pannorix::control<QWidget>(&main_window, name);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QObject::connect(button, &QAbstractButton::clicked, button, action);
     } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
@@ -25,7 +25,9 @@ void on_activation(QWidget& main_window, const char* name, Action action) {
 
 }  // namespace
 
-void bind_links(QWidget& main_window, Platform& platform) {
+void bind_links(const PageBinding& binding) {
+    QWidget& main_window = binding.controls;
+    Platform& platform = binding.platform;
     for (const LinkTarget& target : link_targets()) {
         const std::string address = target.address;
         on_activation(main_window, target.control,

@@ -2,16 +2,19 @@
 // The main window's controls that only lead somewhere else: links to websites and
 // shops, download shares and the request for a chat with the author.
 
-class QWidget;
+#include "ui/form/feature.h"
 
 namespace pannorix {
 
 class Platform;
 
 // Gives every link control its action and every banner its picture.
-void bind_links(QWidget& main_window, Platform& platform);
+void bind_links(const PageBinding& main_window);
 
 // Asks the desktop to offer a chat with the author through the installed messenger.
 void send_feedback(Platform& platform);
+
+// The link controls stand on several pages.
+inline constexpr PageFeature links_feature{nullptr, bind_links};
 
 }  // namespace pannorix

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/net/http_client.h"
+#include "base/net/http_client.h"
 
 namespace pannorix {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 
 namespace pannorix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/counter/counter_page.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

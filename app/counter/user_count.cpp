@@ -1,7 +1,7 @@
 #include "app/counter/user_count.h"
 
 #include "app/counter/page_document.h"
-#include "app/text/text_ops.h"
+#include "base/text/text_ops.h"
 
 namespace pannorix {
 

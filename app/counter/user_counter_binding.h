@@ -3,18 +3,19 @@
 // the number of current users in its gap, refreshed on every tick of the timer 时钟1.
 
 class QLabel;
+class QTimer;
+class QWidget;
 
 namespace pannorix {
 
 class CounterPage;
-class MainWindow;
 
 // The tick: the number the counter page shows now goes into the label, also when it is
 // empty.
 void refresh_user_count(const CounterPage& page, QLabel& label);
 
-// Starts loading the counter page now, and on every tick of the main window's counter
-// timer shows the number and fetches the page again for the next tick.
-void bind_user_counter(MainWindow& window);
+// Starts loading the counter page now, and on every tick of the counter timer shows the
+// number in the main window's count label and fetches the page again for the next tick.
+void bind_user_counter(QWidget& main_window, QTimer& counter_timer);
 
 }  // namespace pannorix

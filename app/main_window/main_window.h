@@ -2,7 +2,7 @@
 // The program's start window: a tab control whose eight pages reach every tool.
 
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "app/main_window/window_slot.h"
 
@@ -27,13 +27,15 @@ class MainWindow : public QWidget {
 
   private:
     void build_pages();
-    void style_about_page();
-    void bind_window_buttons();
+    void bind_page_features();
+    void bind_window_features();
+    // The window's own free areas, where no control takes the pointer.
+    std::vector<QWidget*> surfaces() const;
 
     Platform& platform_;
     QTabWidget* tabs_;
     QTimer* counter_timer_;
-    std::array<WindowSlot, 9> windows_;
+    std::vector<WindowSlot> windows_;
 };
 
 }  // namespace pannorix

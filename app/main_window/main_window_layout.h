@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "app/main_window/control_row.h"
+#include "ui/form/control_row.h"
 
 namespace pannorix {
 

@@ -16,10 +16,11 @@
 #include <QUrl>
 #include <thread>
 
-#include "app/net/http_client.h"
-#include "app/platform/private_files.h"
 #include "app/platform/qt_skin.h"
-#include "app/text/gb18030.h"
+#include "base/net/http_client.h"
+#include "base/platform/private_files.h"
+#include "base/text/gb18030.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {
@@ -104,12 +105,6 @@ QStringList calculator_candidates() {
 
 }  // namespace
 
-WindowHandle* window_handle(QWidget* widget) { return reinterpret_cast<WindowHandle*>(widget); }
-
-QString qt_text(const std::string& text) { return QString::fromStdString(to_utf8(text)); }
-
-std::string program_text(const QString& text) { return from_utf8(text.toStdString()); }
-
 QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
 
 QtPlatform::~QtPlatform() { delete tray_; }
@@ -118,7 +113,7 @@ int QtPlatform::message_box(const std::string& text, int flags, const std::strin
                             WindowHandle* owner) {
     const ButtonSet set = buttons_for(flags);
     QMessageBox box(icon_for(flags), qt_text(title.empty() ? from_utf8("信息：") : title),
-                    qt_text(text), set.buttons, reinterpret_cast<QWidget*>(owner));
+                    qt_text(text), set.buttons, owner_widget(owner));
     box.setDefaultButton(set.default_button);
     box.setWindowModality(Qt::ApplicationModal);
     return result_number(box.exec());

@@ -5,19 +5,9 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
-#include "app/platform/platform.h"
-
-class QWidget;
-class QString;
+#include "base/platform/platform.h"
 
 namespace pannorix {
-
-// The message-box owner handle of a widget.
-WindowHandle* window_handle(QWidget* widget);
-
-// Program text (GB18030) to and from Qt strings.
-QString qt_text(const std::string& text);
-std::string program_text(const QString& text);
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-#include "app/skin/skin_palette.h"
+#include "base/skin/skin_palette.h"
 
 namespace pannorix {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/startup/memory_trim.h"
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 
 namespace pannorix {
 

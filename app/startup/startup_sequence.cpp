@@ -1,7 +1,7 @@
 #include "app/startup/startup_sequence.h"
 
-#include "app/skin/skin.h"
 #include "app/startup/memory_trim.h"
+#include "base/skin/skin.h"
 
 namespace pannorix {
 

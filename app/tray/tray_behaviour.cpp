@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "app/platform/qt_platform.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/update/update_check.h"
 
-#include "app/platform/shared_operations.h"
-#include "app/text/gb18030.h"
-#include "app/text/text_ops.h"
+#include "base/platform/shared_operations.h"
+#include "base/text/gb18030.h"
+#include "base/text/text_ops.h"
 
 namespace pannorix {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 
 namespace pannorix {
 

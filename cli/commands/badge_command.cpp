@@ -1,4 +1,4 @@
-#include "app/endpoints/endpoints.h"
+#include "base/endpoints/endpoints.h"
 #include "cli/commands/commands.h"
 #include "generators/messenger/messenger_badge.h"
 

@@ -1,5 +1,5 @@
-#include "app/endpoints/endpoints.h"
-#include "app/text/gb18030.h"
+#include "base/endpoints/endpoints.h"
+#include "base/text/gb18030.h"
 #include "cli/commands/commands.h"
 #include "generators/messenger/messenger_badge.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "base/types/full_width.h"
 #include "cli/command.h"
-#include "generators/full_width.h"
 
 namespace pannorix::cli {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/text/gb18030.h"
-#include "app/text/text_ops.h"
+#include "base/text/gb18030.h"
+#include "base/text/text_ops.h"
 #include "carousel_templates_embedded.h"
 
 namespace pannorix {

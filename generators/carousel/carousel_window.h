@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 namespace pannorix {
 
@@ -14,5 +15,7 @@ class CarouselWindow : public SubWindow {
   private:
     Platform& platform_;
 };
+
+inline constexpr WindowFeature carousel_window_feature{"按钮36", make_window<CarouselWindow>};
 
 }  // namespace pannorix

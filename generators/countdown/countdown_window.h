@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 namespace pannorix {
 
@@ -14,5 +15,7 @@ class CountdownWindow : public SubWindow {
   private:
     Platform& platform_;
 };
+
+inline constexpr WindowFeature countdown_window_feature{"按钮35", make_window<CountdownWindow>};
 
 }  // namespace pannorix

@@ -1,6 +1,6 @@
 #include "generators/messenger/account_encoding.h"
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "generators/messenger/account_encoding.h"
 #include "messenger_templates_embedded.h"
 

@@ -6,15 +6,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/endpoints/endpoints.h"
-#include "app/platform/qt_platform.h"
-#include "app/platform/shared_operations.h"
-#include "app/text/gb18030.h"
-#include "app/widgets/label_text.h"
-#include "app/widgets/picture_on_first_paint.h"
+#include "base/endpoints/endpoints.h"
+#include "base/platform/shared_operations.h"
+#include "base/text/gb18030.h"
 #include "generators/messenger/badge_samples.h"
 #include "generators/messenger/messenger_badge.h"
 #include "generators/messenger/online_status.h"
+#include "ui/form/window_controls.h"
+#include "ui/qt_text.h"
+#include "ui/widgets/label_text.h"
+#include "ui/widgets/picture_on_first_paint.h"
 
 namespace pannorix {
 namespace {
@@ -22,13 +23,6 @@ namespace {
 // Colour values (red in the lowest byte) of the online check's result.
 constexpr int online_colour = 0xE03058;
 constexpr int offline_colour = 0x606060;
-
-template <typename Control>
-Control* control(QWidget& page, const char* name) {
-    auto* found = page.findChild<Control*>(QString::fromUtf8(name));
-    Q_ASSERT_X(found, name, "the messenger page's layout creates every control");
-    return found;
-}
 
 QString text_colour_sheet(int colour_value) {
     const QColor colour(colour_value & 0xFF, (colour_value >> 8) & 0xFF,
@@ -109,10 +103,10 @@ void bind_online_check(QWidget& page, Platform& platform) {
 
 }  // namespace
 
-void bind_messenger_page(QWidget& page, Platform& platform) {
-    show_samples(page);
-    bind_generator(page, platform);
-    bind_online_check(page, platform);
+void bind_messenger_page(const PageBinding& binding) {
+    show_samples(binding.controls);
+    bind_generator(binding.controls, binding.platform);
+    bind_online_check(binding.controls, binding.platform);
 }
 
 }  // namespace pannorix

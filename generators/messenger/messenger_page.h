@@ -2,12 +2,12 @@
 // The messenger page of the main window: the badge generator with its copy button, the
 // online check and the chat button.
 
-class QWidget;
+#include "ui/form/feature.h"
 
 namespace pannorix {
 
-class Platform;
+void bind_messenger_page(const PageBinding& page);
 
-void bind_messenger_page(QWidget& page, Platform& platform);
+inline constexpr PageFeature messenger_page_feature{"阿里旺代码旺生成", bind_messenger_page};
 
 }  // namespace pannorix

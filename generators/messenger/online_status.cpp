@@ -1,6 +1,6 @@
 #include "generators/messenger/online_status.h"
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 
 namespace pannorix {
 

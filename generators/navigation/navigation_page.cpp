@@ -4,12 +4,11 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/main_window/main_window.h"
-#include "app/widgets/colour_picker_button.h"
-#include "generators/binding/output_box.h"
-#include "generators/binding/window_controls.h"
 #include "generators/navigation/navigation_css.h"
 #include "generators/navigation/navigation_preview.h"
+#include "ui/form/output_box.h"
+#include "ui/form/window_controls.h"
+#include "ui/widgets/colour_picker_button.h"
 
 namespace pannorix {
 namespace {
@@ -29,13 +28,14 @@ NavigationCssInput read_input(const QWidget* page) {
 
 }  // namespace
 
-void bind_navigation_page(MainWindow& window, Platform& platform) {
-    QWidget* page = window.page(0);
+void bind_navigation_page(const PageBinding& binding) {
+    QWidget* page = &binding.controls;
+    Platform& platform = binding.platform;
     auto* output = control<QPlainTextEdit>(page, "编辑框1");
     bind_generate_button(control<QPushButton>(page, "按钮1"), output,
                          [page] { return make_navigation_css(read_input(page)); });
     bind_copy_button(platform, control<QPushButton>(page, "按钮2"), output);
-    bind_navigation_preview(window);
+    bind_navigation_preview(*page, binding.surfaces);
 }
 
 }  // namespace pannorix

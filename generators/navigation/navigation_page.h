@@ -2,11 +2,12 @@
 // The first page of the main window: the navigation CSS generator, its copy button
 // and the preview labels.
 
+#include "ui/form/feature.h"
+
 namespace pannorix {
 
-class MainWindow;
-class Platform;
+void bind_navigation_page(const PageBinding& page);
 
-void bind_navigation_page(MainWindow& window, Platform& platform);
+inline constexpr PageFeature navigation_page_feature{"导航CSS代码生成", bind_navigation_page};
 
 }  // namespace pannorix

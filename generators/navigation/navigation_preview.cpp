@@ -1,14 +1,10 @@
 #include "generators/navigation/navigation_preview.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QStackedWidget>
-#include <QTabWidget>
 
-#include "app/main_window/main_window.h"
-#include "app/widgets/colour_picker_button.h"
-#include "generators/binding/window_controls.h"
+#include "ui/form/window_controls.h"
+#include "ui/widgets/colour_picker_button.h"
 
 namespace pannorix {
 namespace {
@@ -78,21 +74,13 @@ class PreviewPainter : public QObject {
 
 }  // namespace
 
-void bind_navigation_preview(MainWindow& window) {
-    QWidget* page = window.page(0);
-    auto* painter = new PreviewPainter(page, &window);
+void bind_navigation_preview(QWidget& page, std::span<QWidget* const> surfaces) {
+    auto* painter = new PreviewPainter(&page, &page);
     for (const PreviewColours& preview : previews) {
-        painter->watch_label(control<QLabel>(page, preview.label));
+        painter->watch_label(control<QLabel>(&page, preview.label));
     }
-    // The window's own surface: the window, its tab control with the page stack and the
-    // pages, and the frames on them; every other control keeps the movement to itself.
-    painter->watch_surface(&window);
-    painter->watch_surface(window.tabs());
-    for (auto* stack : window.tabs()->findChildren<QStackedWidget*>()) {
-        painter->watch_surface(stack);
-    }
-    for (int i = 0; i < window.tabs()->count(); ++i) painter->watch_surface(window.page(i));
-    for (auto* frame : window.findChildren<QGroupBox*>()) painter->watch_surface(frame);
+    // Every other control keeps the movement to itself.
+    for (QWidget* surface : surfaces) painter->watch_surface(surface);
 }
 
 }  // namespace pannorix

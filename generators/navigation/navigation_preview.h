@@ -4,10 +4,13 @@
 // pages and frames, not a control) gives all four their normal colours back. Colours are
 // read from the pickers at the moment of the movement.
 
+#include <span>
+
+class QWidget;
+
 namespace pannorix {
 
-class MainWindow;
-
-void bind_navigation_preview(MainWindow& window);
+// The surfaces are the main window's own free areas, which the shell knows.
+void bind_navigation_preview(QWidget& page, std::span<QWidget* const> surfaces);
 
 }  // namespace pannorix

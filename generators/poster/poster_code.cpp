@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/text/gb18030.h"
-#include "app/text/text_ops.h"
+#include "base/text/gb18030.h"
+#include "base/text/text_ops.h"
 #include "poster_templates_embedded.h"
 
 namespace pannorix {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "generators/full_width.h"
-#include "generators/generated_code.h"
+#include "base/types/full_width.h"
+#include "base/types/generated_code.h"
 
 namespace pannorix {
 

@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "generators/binding/chosen_option.h"
-#include "generators/binding/output_box.h"
-#include "generators/binding/window_controls.h"
-#include "generators/binding/window_layout.h"
 #include "generators/poster/poster_code.h"
+#include "ui/form/chosen_option.h"
+#include "ui/form/output_box.h"
+#include "ui/form/window_controls.h"
+#include "ui/form/window_layout.h"
 
 namespace pannorix {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 namespace pannorix {
 
@@ -14,5 +15,7 @@ class BackgroundWindow : public SubWindow {
   private:
     Platform& platform_;
 };
+
+inline constexpr WindowFeature background_window_feature{"按钮11", make_window<BackgroundWindow>};
 
 }  // namespace pannorix

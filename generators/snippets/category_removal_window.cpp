@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "generators/binding/output_box.h"
-#include "generators/binding/window_controls.h"
-#include "generators/binding/window_layout.h"
 #include "generators/snippets/snippet_code.h"
+#include "ui/form/output_box.h"
+#include "ui/form/window_controls.h"
+#include "ui/form/window_layout.h"
 
 namespace pannorix {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 namespace pannorix {
 
@@ -14,5 +15,8 @@ class CategoryRemovalWindow : public SubWindow {
   private:
     Platform& platform_;
 };
+
+inline constexpr WindowFeature category_removal_window_feature{"按钮14",
+                                                               make_window<CategoryRemovalWindow>};
 
 }  // namespace pannorix

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <string_view>
 
-#include "app/widgets/svg_picture.h"
 #include "snippet_pictures_embedded.h"
+#include "ui/widgets/svg_picture.h"
 
 namespace pannorix {
 namespace {

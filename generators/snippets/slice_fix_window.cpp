@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/platform/qt_platform.h"
-#include "generators/binding/output_box.h"
-#include "generators/binding/window_controls.h"
-#include "generators/binding/window_layout.h"
 #include "generators/snippets/snippet_code.h"
+#include "ui/form/output_box.h"
+#include "ui/form/window_controls.h"
+#include "ui/form/window_layout.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/widgets/picture_on_first_paint.h"
+#include "ui/widgets/picture_on_first_paint.h"
 
 namespace pannorix {
 namespace {

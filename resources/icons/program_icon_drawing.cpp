@@ -1,7 +1,7 @@
 #include "resources/icons/program_icon_drawing.h"
 
-#include "app/widgets/svg_picture.h"
 #include "icon_data_embedded.h"
+#include "ui/widgets/svg_picture.h"
 
 namespace pannorix {
 

@@ -1,6 +1,6 @@
 #include "fake_platform.h"
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix::testing {
 

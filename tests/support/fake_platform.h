@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 
 namespace pannorix::testing {
 

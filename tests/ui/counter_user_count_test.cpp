@@ -8,7 +8,7 @@
 
 #include "app/counter/counter_loader.h"
 #include "app/main_window/main_window.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "loopback_http_server.h"
 

@@ -5,11 +5,11 @@
 #include <QtTest>
 
 #include "app/main_window/main_window.h"
-#include "app/text/gb18030.h"
-#include "app/widgets/colour_picker_button.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "generators/navigation/navigation_css.h"
 #include "generators_ui_support.h"
+#include "ui/widgets/colour_picker_button.h"
 
 using namespace pannorix;
 using namespace pannorix::testing;

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "generators/binding/window_controls.h"
+#include "ui/form/window_controls.h"
 
 namespace pannorix::testing {
 

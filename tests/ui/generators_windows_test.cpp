@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "generators/carousel/carousel_code.h"
 #include "generators/carousel/carousel_window.h"

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "app/main_window/main_window.h"
-#include "app/widgets/clickable_label.h"
 #include "fake_platform.h"
+#include "ui/widgets/clickable_label.h"
 
 using pannorix::MainWindow;
 using pannorix::testing::FakePlatform;

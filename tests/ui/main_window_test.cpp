@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 
 using pannorix::MainWindow;

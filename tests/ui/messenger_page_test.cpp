@@ -12,7 +12,7 @@
 
 #include "app/main_window/main_window.h"
 #include "app/platform/qt_platform.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "generators/messenger/messenger_badge.h"
 #include "loopback_http_server.h"

@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "picker_fake_screen.h"
 #include "tools/notations/colour_notations.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/main_window/main_window.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "tools/calculator/calculator_button.h"
 #include "tools/preview/preview_window.h"

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "app/main_window/main_window.h"
-#include "app/widgets/sub_window.h"
 #include "fake_platform.h"
+#include "ui/widgets/sub_window.h"
 
 using pannorix::MainWindow;
 using pannorix::TrayBehaviour;

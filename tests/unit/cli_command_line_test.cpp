@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "cli/run_command_line.h"
 
 namespace pannorix::cli {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/platform/platform.h"
+#include "base/platform/platform.h"
 #include "fake_platform.h"
 #include "tools/saved_colours/saved_colours.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/counter/page_document.h"
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

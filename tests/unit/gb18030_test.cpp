@@ -1,7 +1,7 @@
 // The text encoding module: UTF-8 <-> GB18030 program text, bytes from outside, and the
 // length of a character at a byte position.
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 #include <gtest/gtest.h>
 

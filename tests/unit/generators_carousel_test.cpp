@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "carousel_templates_embedded.h"
 #include "generators/carousel/carousel_code.h"
 #include "generators_test_text.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "generators/navigation/css_colour.h"
 #include "generators/navigation/navigation_css.h"
 

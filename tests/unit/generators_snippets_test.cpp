@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "generators/snippets/snippet_code.h"
 
 namespace pannorix {

@@ -1,4 +1,4 @@
-#include "app/net/http_client.h"
+#include "base/net/http_client.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The rules of an integer entry box: what may be typed and what the text becomes on leaving.
 
-#include "app/text/integer_text.h"
+#include "base/text/integer_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "generators/messenger/account_encoding.h"
 
 namespace pannorix {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "cli/command_table.h"
 #include "cli/run_command_line.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "app/endpoints/endpoints.h"
+#include "base/endpoints/endpoints.h"
 
 namespace pannorix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "generators/messenger/online_status.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 #include "tools/picker/zoom_maths.h"
 
 namespace pannorix {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/platform/private_files.h"
-#include "app/text/gb18030.h"
+#include "base/platform/private_files.h"
+#include "base/text/gb18030.h"
 #include "fake_platform.h"
 
 namespace pannorix {

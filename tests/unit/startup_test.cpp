@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "app/skin/skin.h"
-#include "app/skin/skin_palette.h"
 #include "app/startup/memory_trim.h"
 #include "app/startup/startup_sequence.h"
+#include "base/skin/skin.h"
+#include "base/skin/skin_palette.h"
 #include "fake_platform.h"
 
 namespace pannorix {

@@ -2,14 +2,14 @@
 // Texts are program text (GB18030); cases about characters are written in UTF-8 and
 // converted with from_utf8(), cases about particular bytes are written as bytes.
 
-#include "app/text/text_ops.h"
+#include "base/text/text_ops.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

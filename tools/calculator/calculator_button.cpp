@@ -2,15 +2,15 @@
 
 #include <QPushButton>
 
-#include "app/platform/platform.h"
-#include "app/text/gb18030.h"
+#include "base/platform/platform.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 
-void bind_calculator(QWidget& main_window, Platform& platform) {
-    auto* button = main_window.findChild<QPushButton*>(QString::fromUtf8("按钮12"));
+void bind_calculator(const PageBinding& tools_page) {
+    auto* button = tools_page.controls.findChild<QPushButton*>(QString::fromUtf8("按钮12"));
     QObject::connect(button, &QPushButton::clicked, button,
-                     [&platform] { start_calculator(platform); });
+                     [&platform = tools_page.platform] { start_calculator(platform); });
 }
 
 void start_calculator(Platform& platform) {

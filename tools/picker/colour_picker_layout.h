@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "app/main_window/control_row.h"
+#include "ui/form/control_row.h"
 
 namespace pannorix {
 

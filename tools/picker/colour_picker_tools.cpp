@@ -6,7 +6,6 @@
 #include <QSlider>
 #include <cmath>
 
-#include "app/platform/qt_platform.h"
 #include "tools/notations/colour_notations.h"
 #include "tools/picker/colour_picker_window.h"
 #include "tools/picker/colour_swatch.h"
@@ -14,6 +13,7 @@
 #include "tools/picker/picker_pictures.h"
 #include "tools/picker/screen_source.h"
 #include "tools/picker/zoom_maths.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {

@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/main_window/control_factory.h"
-#include "app/platform/platform.h"
-#include "app/platform/qt_platform.h"
+#include "base/platform/platform.h"
 #include "tools/notations/colour_notations.h"
 #include "tools/picker/colour_picker_layout.h"
 #include "tools/picker/colour_swatch.h"
@@ -18,6 +16,8 @@
 #include "tools/picker/screen_source.h"
 #include "tools/picker/zoom_maths.h"
 #include "tools/saved_colours/saved_colours_panel.h"
+#include "ui/form/control_factory.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {

@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -65,5 +66,8 @@ class ColourPickerWindow : public SubWindow {
     QTimer magnifier_update_;
     QPointF magnifier_pointer_;
 };
+
+inline constexpr WindowFeature colour_picker_window_feature{"按钮5",
+                                                            make_window<ColourPickerWindow>};
 
 }  // namespace pannorix

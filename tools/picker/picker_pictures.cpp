@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/widgets/svg_picture.h"
 #include "picker_pictures_embedded.h"
+#include "ui/widgets/svg_picture.h"
 
 namespace pannorix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/text/gb18030.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 

@@ -1,7 +1,7 @@
 #include "tools/preview/preview_file.h"
 
-#include "app/platform/platform.h"
-#include "app/text/gb18030.h"
+#include "base/platform/platform.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/main_window/control_factory.h"
-#include "app/platform/platform.h"
-#include "app/platform/qt_platform.h"
-#include "app/text/gb18030.h"
+#include "base/platform/platform.h"
+#include "base/text/gb18030.h"
 #include "tools/preview/preview_file.h"
 #include "tools/web/embedded_browser.h"
 #include "tools/web/web_library.h"
+#include "ui/form/control_factory.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // "HTML预览": pasted code shown by an embedded browser.
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 class QPlainTextEdit;
 
@@ -29,5 +30,7 @@ class PreviewWindow : public SubWindow {
     QPlainTextEdit* code_box_;
     bool focus_coming_back_ = false;
 };
+
+inline constexpr WindowFeature preview_window_feature{"按钮15", make_window<PreviewWindow>};
 
 }  // namespace pannorix

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <limits>
 
-#include "app/platform/platform.h"
-#include "app/text/gb18030.h"
+#include "base/platform/platform.h"
+#include "base/text/gb18030.h"
 
 namespace pannorix {
 namespace {

@@ -6,11 +6,11 @@
 #include <array>
 #include <memory>
 
-#include "app/platform/qt_platform.h"
 #include "tools/picker/colour_picker_layout.h"
 #include "tools/picker/colour_swatch.h"
 #include "tools/saved_colours/saved_colour_slot.h"
 #include "tools/saved_colours/saved_colours.h"
+#include "ui/qt_text.h"
 
 namespace pannorix {
 namespace {

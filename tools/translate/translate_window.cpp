@@ -2,10 +2,10 @@
 
 #include <QUrl>
 
-#include "app/endpoints/endpoints.h"
-#include "app/main_window/control_factory.h"
+#include "base/endpoints/endpoints.h"
 #include "tools/web/embedded_browser.h"
 #include "tools/web/web_library.h"
+#include "ui/form/control_factory.h"
 
 namespace pannorix {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // "百度翻译": the online translation page in an embedded browser.
 
-#include "app/widgets/sub_window.h"
+#include "ui/form/feature.h"
+#include "ui/widgets/sub_window.h"
 
 namespace pannorix {
 
@@ -14,5 +15,7 @@ class TranslateWindow : public SubWindow {
     explicit TranslateWindow(Platform& platform);
     TranslateWindow(Platform& platform, BrowserFactory& browsers);
 };
+
+inline constexpr WindowFeature translate_window_feature{"按钮6", make_window<TranslateWindow>};
 
 }  // namespace pannorix

@@ -1,0 +1,28 @@
+#include "ui/widgets/integer_edit.h"
+
+#include <QKeyEvent>
+
+#include "base/text/integer_text.h"
+#include "ui/qt_text.h"
+
+namespace pannorix {
+
+IntegerEdit::IntegerEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void IntegerEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable) {
+        for (const QChar c : typed) {
+            if (!is_integer_entry_character(c.unicode())) return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void IntegerEdit::focusOutEvent(QFocusEvent* event) {
+    setText(qt_text(normalise_integer_text(program_text(text()))));
+    QLineEdit::focusOutEvent(event);
+}
+
+}  // namespace pannorix
