@@ -1,3 +1,5 @@
+// pannorix-gen colour: a colour in the picker's notations.
+
 #include <charconv>
 #include <optional>
 
@@ -31,20 +33,11 @@ Outcome write_notations(const Arguments& arguments) {
         }
         components[i] = *component;
     }
-    const ColourNotations n = colour_notations(components[0], components[1], components[2]);
-    const std::pair<const char*, const std::string*> lines[] = {
-        {"decimal", &n.decimal},
-        {"hexadecimal", &n.hexadecimal},
-        {"rgb", &n.rgb},
-        {"hsl", &n.hsl},
-        {"html", &n.html},
-        {"vb", &n.vb},
-        {"c", &n.c},
-        {"delphi", &n.delphi},
-    };
     std::string output;
-    for (const auto& [name, text] : lines)
-        output.append(name).append("\t").append(*text).append("\n");
+    for (const ColourNotation& notation : colour_notations) {
+        output.append(notation.name).append("\t");
+        output.append(notation.text(components[0], components[1], components[2])).append("\n");
+    }
     return success(std::move(output));
 }
 

@@ -3,10 +3,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "generators/carousel/carousel_code.h"
-#include "ui/form/chosen_option.h"
+#include "generators/carousel/carousel_fields.h"
 #include "ui/form/output_box.h"
 #include "ui/form/window_controls.h"
+#include "ui/form/window_inputs.h"
 #include "ui/form/window_layout.h"
 
 namespace pannorix {
@@ -58,24 +58,6 @@ constexpr ControlRow controls[] = {
     {"按钮2", button, nullptr, "一键复制", 320, 560, 80, 32},
 };
 
-// The slides' boxes: picture k in box 5 + 2k, its link in box 6 + 2k.
-constexpr const char* picture_boxes[] = {"编辑框5", "编辑框7", "编辑框9", "编辑框11", "编辑框13"};
-constexpr const char* link_boxes[] = {"编辑框6", "编辑框8", "编辑框10", "编辑框12", "编辑框14"};
-
-CarouselInput read_input(const QWidget* window) {
-    CarouselInput input;
-    input.width = chosen_full_width(window);
-    input.height = box_text(window, "编辑框1");
-    input.left_arrow = box_text(window, "编辑框2");
-    input.right_arrow = box_text(window, "编辑框3");
-    input.shadow = box_text(window, "编辑框4");
-    for (std::size_t k = 0; k < input.pictures.size(); ++k) {
-        input.pictures[k] = box_text(window, picture_boxes[k]);
-        input.links[k] = box_text(window, link_boxes[k]);
-    }
-    return input;
-}
-
 }  // namespace
 
 CarouselWindow::CarouselWindow(Platform& platform)
@@ -83,7 +65,9 @@ CarouselWindow::CarouselWindow(Platform& platform)
     build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框15");
     bind_generate_button(platform_, control<QPushButton>(this, "按钮1"), output,
-                         [this] { return make_carousel_code(read_input(this)); });
+                         [inputs = WindowInputs(*this, carousel_fields)] {
+                             return make_carousel_code(inputs.read());
+                         });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 

@@ -3,9 +3,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "generators/countdown/countdown_code.h"
+#include "generators/countdown/countdown_fields.h"
 #include "ui/form/output_box.h"
 #include "ui/form/window_controls.h"
+#include "ui/form/window_inputs.h"
 #include "ui/form/window_layout.h"
 
 namespace pannorix {
@@ -35,10 +36,10 @@ CountdownWindow::CountdownWindow(Platform& platform)
     : SubWindow("倒计时模块生成", 412, 381), platform_(platform) {
     build_window_controls(this, controls);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");
-    bind_generate_button(control<QPushButton>(this, "按钮1"), output, [this] {
-        return make_countdown_code(
-            {box_text(this, "编辑框1"), box_text(this, "编辑框2"), box_text(this, "编辑框3")});
-    });
+    bind_generate_button(control<QPushButton>(this, "按钮1"), output,
+                         [inputs = WindowInputs(*this, countdown_fields)] {
+                             return make_countdown_code(inputs.read());
+                         });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 

@@ -4,15 +4,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "base/endpoints/endpoints.h"
 #include "base/platform/shared_operations.h"
 #include "base/text/gb18030.h"
+#include "generators/messenger/badge_fields.h"
 #include "generators/messenger/badge_samples.h"
 #include "generators/messenger/messenger_badge.h"
 #include "generators/messenger/online_status.h"
 #include "ui/form/window_controls.h"
+#include "ui/form/window_inputs.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/label_text.h"
 #include "ui/widgets/picture_on_first_paint.h"
@@ -30,14 +31,6 @@ QString text_colour_sheet(int colour_value) {
     return QString("color: %1;").arg(colour.name());
 }
 
-std::optional<int> chosen_style(QWidget& page) {
-    constexpr const char* radios[] = {"单选框1", "单选框2", "单选框3"};
-    for (int style = 1; style <= 3; ++style) {
-        if (control<QRadioButton>(page, radios[style - 1])->isChecked()) return style;
-    }
-    return std::nullopt;
-}
-
 void show_error(Platform& platform, const std::string& text) {
     platform.message_box(text, message_flags::ok_button, from_utf8("错误"));
 }
@@ -53,19 +46,17 @@ void show_samples(QWidget& page) {
 
 void bind_generator(QWidget& page, Platform& platform) {
     auto* output = control<QPlainTextEdit>(page, "编辑框10");
-    QObject::connect(
-        control<QPushButton>(page, "按钮7"), &QPushButton::clicked, output,
-        [&page, &platform, output] {
-            const MessengerBadge badge = make_messenger_badge(
-                {chosen_style(page), program_text(control<QLineEdit>(page, "编辑框8")->text()),
-                 program_text(control<QLineEdit>(page, "编辑框9")->text())},
-                endpoints::messenger_web_base());
-            if (!badge.ok()) {
-                show_error(platform, badge.prompt);
-                return;
-            }
-            output->setPlainText(qt_text(badge.code));
-        });
+    const WindowInputs inputs(page, badge_fields);
+    QObject::connect(control<QPushButton>(page, "按钮7"), &QPushButton::clicked, output,
+                     [&platform, output, inputs] {
+                         const MessengerBadge badge =
+                             make_messenger_badge(inputs.read(), endpoints::messenger_web_base());
+                         if (!badge.ok()) {
+                             show_error(platform, badge.prompt);
+                             return;
+                         }
+                         output->setPlainText(qt_text(badge.code));
+                     });
     QObject::connect(
         control<QPushButton>(page, "按钮8"), &QPushButton::clicked, output, [&platform, output] {
             copy_with_notice(platform, [output] { return program_text(output->toPlainText()); });

@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "generators/poster/poster_code.h"
-#include "ui/form/chosen_option.h"
+#include "generators/poster/poster_fields.h"
 #include "ui/form/output_box.h"
 #include "ui/form/window_controls.h"
+#include "ui/form/window_inputs.h"
 #include "ui/form/window_layout.h"
 
 namespace pannorix {
@@ -39,17 +39,6 @@ constexpr ControlRow controls[] = {
     {"按钮2", button, nullptr, "复制代码", 280, 312, 80, 32},
 };
 
-PosterInput read_input(const QWidget* window) {
-    PosterInput input;
-    input.shop = chosen_option<ShopKind>(
-        window, {{"单选框4", ShopKind::Tmall}, {"单选框5", ShopKind::CShop}});
-    input.width = chosen_full_width(window);
-    input.height = box_text(window, "编辑框1");
-    input.picture = box_text(window, "编辑框2");
-    input.link = box_text(window, "编辑框3");
-    return input;
-}
-
 }  // namespace
 
 PosterWindow::PosterWindow(Platform& platform)
@@ -58,8 +47,9 @@ PosterWindow::PosterWindow(Platform& platform)
     // The height takes any three characters: the poster's height is inserted as typed.
     control<QLineEdit>(this, "编辑框1")->setMaxLength(3);
     auto* output = control<QPlainTextEdit>(this, "编辑框4");
-    bind_generate_button(platform_, control<QPushButton>(this, "按钮1"), output,
-                         [this] { return make_poster_code(read_input(this)); });
+    bind_generate_button(
+        platform_, control<QPushButton>(this, "按钮1"), output,
+        [inputs = WindowInputs(*this, poster_fields)] { return make_poster_code(inputs.read()); });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮2"), output);
 }
 

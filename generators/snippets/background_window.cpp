@@ -1,14 +1,15 @@
 #include "generators/snippets/background_window.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "generators/snippets/background_fields.h"
 #include "generators/snippets/instruction_pictures.h"
 #include "generators/snippets/snippet_code.h"
 #include "ui/form/output_box.h"
 #include "ui/form/window_controls.h"
+#include "ui/form/window_inputs.h"
 #include "ui/form/window_layout.h"
 
 namespace pannorix {
@@ -44,7 +45,9 @@ BackgroundWindow::BackgroundWindow(Platform& platform)
     auto* output = control<QPlainTextEdit>(this, "编辑框7");
     output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bind_generate_button(control<QPushButton>(this, "按钮5"), output,
-                         [this] { return make_fixed_background_code(box_text(this, "编辑框6")); });
+                         [inputs = WindowInputs(*this, background_fields)] {
+                             return make_fixed_background_code(inputs.read());
+                         });
     bind_copy_button(platform_, control<QPushButton>(this, "按钮6"), output);
 }
 

@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
 namespace pannorix {
 namespace {
+
+// Every notation's text for one colour, by the notation's name.
+std::map<std::string, std::string> notations_of(int red, int green, int blue) {
+    std::map<std::string, std::string> texts;
+    for (const ColourNotation& notation : colour_notations)
+        texts[notation.name] = notation.text(red, green, blue);
+    return texts;
+}
 
 struct NotationCase {
     int red, green, blue;
@@ -45,29 +55,29 @@ TEST(ColourNotations, KnownColours) {
     };
     for (const NotationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.red << "," << c.green << "," << c.blue);
-        const ColourNotations n = colour_notations(c.red, c.green, c.blue);
-        EXPECT_EQ(n.decimal, c.decimal);
-        EXPECT_EQ(n.hexadecimal, c.hexadecimal);
-        EXPECT_EQ(n.html, c.html);
-        EXPECT_EQ(n.hsl, c.hsl);
+        const auto n = notations_of(c.red, c.green, c.blue);
+        EXPECT_EQ(n.at("decimal"), c.decimal);
+        EXPECT_EQ(n.at("hexadecimal"), c.hexadecimal);
+        EXPECT_EQ(n.at("html"), c.html);
+        EXPECT_EQ(n.at("hsl"), c.hsl);
         EXPECT_EQ(std::to_string(colour_from_rgb(c.red, c.green, c.blue)), c.decimal);
     }
 }
 
 TEST(ColourNotations, EveryFieldOfOneColour) {
-    const ColourNotations n = colour_notations(51, 153, 255);
-    EXPECT_EQ(n.rgb, "51,153,255");
-    EXPECT_EQ(n.vb, "&hFF9933&");
-    EXPECT_EQ(n.c, "0xFF9933");
-    EXPECT_EQ(n.delphi, "$FF9933");
+    const auto n = notations_of(51, 153, 255);
+    EXPECT_EQ(n.at("rgb"), "51,153,255");
+    EXPECT_EQ(n.at("vb"), "&hFF9933&");
+    EXPECT_EQ(n.at("c"), "0xFF9933");
+    EXPECT_EQ(n.at("delphi"), "$FF9933");
 }
 
 TEST(ColourNotations, SmallComponentsKeepTheirLeadingZero) {
-    const ColourNotations n = colour_notations(10, 5, 200);
-    EXPECT_EQ(n.vb, "&hC8050A&");
-    EXPECT_EQ(n.c, "0xC8050A");
-    EXPECT_EQ(n.delphi, "$C8050A");
-    EXPECT_EQ(n.rgb, "10,5,200");
+    const auto n = notations_of(10, 5, 200);
+    EXPECT_EQ(n.at("vb"), "&hC8050A&");
+    EXPECT_EQ(n.at("c"), "0xC8050A");
+    EXPECT_EQ(n.at("delphi"), "$C8050A");
+    EXPECT_EQ(n.at("rgb"), "10,5,200");
     for (int component : {0, 1, 9, 10, 15, 16, 171, 255}) {
         const std::string digits = hex2(component);
         ASSERT_EQ(digits.size(), 2u) << component;

@@ -39,6 +39,12 @@ std::string blue_first_hex(int red, int green, int blue) {
     return hex2(blue) + hex2(green) + hex2(red);
 }
 
+std::string decimal(int value) { return std::to_string(value); }
+
+std::string three_figures(int first, int second, int third) {
+    return decimal(first) + "," + decimal(second) + "," + decimal(third);
+}
+
 }  // namespace
 
 std::int32_t colour_from_rgb(int red, int green, int blue) {
@@ -66,20 +72,19 @@ HslTriple rgb_to_hsl(int red, int green, int blue) {
     return {static_cast<int>(hue), static_cast<int>(saturation), static_cast<int>(lightness)};
 }
 
-ColourNotations colour_notations(int red, int green, int blue) {
-    const std::string bgr = blue_first_hex(red, green, blue);
-    const HslTriple hsl = rgb_to_hsl(red, green, blue);
-    const auto decimal = [](int value) { return std::to_string(value); };
-    return {
-        .decimal = decimal(colour_from_rgb(red, green, blue)),
-        .hexadecimal = bgr,
-        .rgb = decimal(red) + "," + decimal(green) + "," + decimal(blue),
-        .hsl = decimal(hsl.hue) + "," + decimal(hsl.saturation) + "," + decimal(hsl.lightness),
-        .html = "#" + hex2(red) + hex2(green) + hex2(blue),
-        .vb = "&h" + bgr + "&",
-        .c = "0x" + bgr,
-        .delphi = "$" + bgr,
-    };
-}
+const std::array<ColourNotation, colour_notation_count> colour_notations = {{
+    {"decimal", [](int r, int g, int b) { return decimal(colour_from_rgb(r, g, b)); }},
+    {"hexadecimal", blue_first_hex},
+    {"rgb", three_figures},
+    {"hsl",
+     [](int r, int g, int b) {
+         const HslTriple hsl = rgb_to_hsl(r, g, b);
+         return three_figures(hsl.hue, hsl.saturation, hsl.lightness);
+     }},
+    {"html", [](int r, int g, int b) { return "#" + hex2(r) + hex2(g) + hex2(b); }},
+    {"vb", [](int r, int g, int b) { return "&h" + blue_first_hex(r, g, b) + "&"; }},
+    {"c", [](int r, int g, int b) { return "0x" + blue_first_hex(r, g, b); }},
+    {"delphi", [](int r, int g, int b) { return "$" + blue_first_hex(r, g, b); }},
+}};
 
 }  // namespace pannorix

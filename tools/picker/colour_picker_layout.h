@@ -4,16 +4,24 @@
 #include <array>
 #include <span>
 
+#include "tools/notations/colour_notations.h"
 #include "ui/form/control_row.h"
 
 namespace pannorix {
 
-// The standard controls (group box, buttons, labels, boxes, picture boxes).
+// Every control made from a table (group box, buttons, labels, boxes, picture boxes).
 std::span<const ControlRow> colour_picker_controls();
 
-// The notation boxes and their copy buttons, row 0 (decimal) to row 7 (Delphi).
-extern const std::array<const char*, 8> notation_box_names;
-extern const std::array<const char*, 8> copy_button_names;
+// The row of one notation: its label and caption, its box and its copy button.
+struct NotationRow {
+    const char* label;
+    const char* caption;
+    const char* box;
+    const char* copy;
+};
+
+// Row n shows colour_notations[n].
+extern const std::array<NotationRow, colour_notation_count> notation_rows;
 
 // The five saved-colour slots inside the group box.
 extern const std::array<const char*, 5> saved_slot_names;

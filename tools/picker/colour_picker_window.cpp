@@ -17,6 +17,7 @@
 #include "tools/picker/zoom_maths.h"
 #include "tools/saved_colours/saved_colours_panel.h"
 #include "ui/form/control_factory.h"
+#include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
 
 namespace pannorix {
@@ -47,14 +48,11 @@ ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen)
 
 void ColourPickerWindow::build() {
     create_controls(this, colour_picker_controls());
-    const auto find_label = [this](const char* name) {
-        return findChild<QLabel*>(QString::fromUtf8(name));
-    };
-    eyedropper_ = find_label("取色_光标");
-    magnifier_ = find_label("取色_放大镜");
-    palette_ = find_label("色块");
-    region_info_ = find_label("取色_X");
-    zoom_label_ = find_label("取色_倍数标签");
+    eyedropper_ = control<QLabel>(this, "取色_光标");
+    magnifier_ = control<QLabel>(this, "取色_放大镜");
+    palette_ = control<QLabel>(this, "色块");
+    region_info_ = control<QLabel>(this, "取色_X");
+    zoom_label_ = control<QLabel>(this, "取色_倍数标签");
     current_ = place(new ColourSwatch(this), "当前色", 105, 93, 97, 31);
     comparison_ = place(new ColourSwatch(this), "对比色", 201, 93, 97, 31);
     view_ = place(new MagnifierView(this), "取色_放大", 312, 45, 300, 315);
@@ -70,10 +68,10 @@ void ColourPickerWindow::build() {
         zoom_label_->setText(qt_text(zoom_label_text(zoom_factor(position))));
     });
 
-    for (int row = 0; row < 8; ++row) {
-        boxes_[row] = findChild<QLineEdit*>(QString::fromUtf8(notation_box_names[row]));
-        auto* copy = findChild<QPushButton*>(QString::fromUtf8(copy_button_names[row]));
-        connect(copy, &QPushButton::clicked, this, [this, row] { copyRow(row); });
+    for (int row = 0; row < colour_notation_count; ++row) {
+        boxes_[row] = control<QLineEdit>(this, notation_rows[row].box);
+        connect(control<QPushButton>(this, notation_rows[row].copy), &QPushButton::clicked, this,
+                [this, row] { copyRow(row); });
     }
 
     // The opening step: hand cursors, tool pictures, the instruction picture and palette.
@@ -96,10 +94,9 @@ void ColourPickerWindow::pick_screen_colour(const QPointF& global) {
     const QRgb pixel = screen_.pixel_at(global);
     const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
     current_->setColourValue(colour_from_rgb(red, green, blue));
-    const ColourNotations n = colour_notations(red, green, blue);
-    const std::string* texts[] = {&n.decimal, &n.hexadecimal, &n.rgb, &n.hsl,
-                                  &n.html,    &n.vb,          &n.c,   &n.delphi};
-    for (int row = 0; row < 8; ++row) boxes_[row]->setText(QString::fromStdString(*texts[row]));
+    for (int row = 0; row < colour_notation_count; ++row) {
+        boxes_[row]->setText(QString::fromStdString(colour_notations[row].text(red, green, blue)));
+    }
 }
 
 void ColourPickerWindow::copyRow(int row) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "tools/notations/colour_notations.h"
 #include "ui/form/feature.h"
 #include "ui/widgets/sub_window.h"
 
@@ -56,7 +57,7 @@ class ColourPickerWindow : public SubWindow {
     MagnifierView* view_ = nullptr;
     ColourSwatch* current_ = nullptr;
     ColourSwatch* comparison_ = nullptr;
-    QLineEdit* boxes_[8] = {};
+    QLineEdit* boxes_[colour_notation_count] = {};
 
     bool eyedropper_active_ = false;
     bool magnifier_active_ = false;

@@ -1,12 +1,8 @@
 #pragma once
-// Finding a control of a page or window by its name, and reading a one-line box.
+// Finding a control of a page or window by its name.
 
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
-#include <string>
-
-#include "ui/qt_text.h"
 
 namespace pannorix {
 
@@ -24,11 +20,6 @@ Control* control(const QWidget* parent, const char* name) {
 template <typename Control>
 Control* control(const QWidget& parent, const char* name) {
     return control<Control>(&parent, name);
-}
-
-// The text of a one-line box as program text.
-inline std::string box_text(const QWidget* parent, const char* name) {
-    return program_text(control<QLineEdit>(parent, name)->text());
 }
 
 }  // namespace pannorix
