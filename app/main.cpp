@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     pannorix::QtPlatform platform;
     pannorix::MainWindow window(platform);
     window.show();
-    // The start-up sequence waits on the network and a message box: it runs once the
-    // window is on the screen.
+    // The start-up sequence ends in a message box: it runs once the window is on the
+    // screen.
     QTimer::singleShot(0, &window, [&window] { window.start(); });
     const int exit_code = QApplication::exec();
 

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the counter page loaded while the program runs: each fetch runs beside the GUI
-// thread and its document is handed back to the GUI thread, so no window ever waits
-// for the network.
+// Keeps the counter page loaded while the program runs: each fetch goes through the
+// platform's asynchronous request and its document arrives on the GUI thread, so no
+// window ever waits for the network.
 
 #include <QObject>
 #include <string>
@@ -10,10 +10,12 @@
 
 namespace pannorix {
 
+class Platform;
+
 class CounterPageLoader : public QObject {
     Q_OBJECT
   public:
-    CounterPageLoader(std::string url, QObject* parent);
+    CounterPageLoader(std::string url, Platform& platform, QObject* parent);
 
     const CounterPage& page() const { return page_; }
     // Fetches the page again unless a fetch is already in flight.
@@ -25,6 +27,7 @@ class CounterPageLoader : public QObject {
 
   private:
     std::string url_;
+    Platform& platform_;
     CounterPage page_;
 };
 

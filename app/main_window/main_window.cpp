@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -36,22 +37,26 @@ MainWindow::MainWindow(Platform& platform)
     build_pages();
     bind_window_features();
     bind_page_features();
-    bind_user_counter(*this, *counter_timer_);
+    bind_user_counter(*this, *counter_timer_, platform);
     bind_tray(*this, *counter_timer_, platform);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
 
 void MainWindow::start() {
-    run_startup_sequence(
-        platform_, {
-                       .check_for_update =
-                           [this] {
-                               check_for_update(platform_, endpoints::version_url(),
-                                                endpoints::download_url());
-                           },
-                       .start_user_counter = [this] { counter_timer_->start(counter_period_ms); },
-                   });
+    run_startup_sequence(platform_,
+                         {
+                             .check_for_update =
+                                 [this](std::function<void()> then) {
+                                     check_for_update(platform_, endpoints::version_url(),
+                                                      endpoints::download_url(), std::move(then));
+                                 },
+                             // The answer may come after the window is gone.
+                             .start_user_counter =
+                                 [window = QPointer<MainWindow>(this)] {
+                                     if (window) window->counter_timer_->start(counter_period_ms);
+                                 },
+                         });
 }
 
 void MainWindow::build_pages() {

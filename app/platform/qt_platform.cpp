@@ -12,9 +12,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <thread>
+#include <memory>
+#include <optional>
 
 #include "app/platform/qt_skin.h"
 #include "base/net/http_client.h"
@@ -25,60 +28,49 @@
 namespace pannorix {
 namespace {
 
-QMessageBox::Icon icon_for(int flags) {
-    switch (flags & 0xf0) {
-        case 16:
-            return QMessageBox::Critical;
-        case 32:
-            return QMessageBox::Question;
-        case message_flags::warning_icon:
-            return QMessageBox::Warning;
-        case message_flags::information_icon:
+// The program has always numbered its message boxes the Windows way: buttons 0 OK and
+// 4 Yes/No, icons 48 warning and 64 information, 4096 system modal, answers 0 OK to
+// 6 No. Those numbers stop at this file: the rest of the program speaks in the named
+// styles and answers, and here they become Qt's dialogs.
+QMessageBox::Icon qt_icon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::information:
             return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
+        case MessageIcon::warning:
+            return QMessageBox::Warning;
+        case MessageIcon::none:
+            break;
     }
+    return QMessageBox::NoIcon;
 }
 
-struct ButtonSet {
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton default_button;
-};
-
-ButtonSet buttons_for(int flags) {
-    switch (flags & 0x0f) {
-        case 1:
-            return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok};
-        case 2:
-            return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-                    QMessageBox::Abort};
-        case 3:
-            return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes};
-        case message_flags::yes_no_buttons:
-            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
-        case 5:
-            return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry};
-        default:
-            return {QMessageBox::Ok, QMessageBox::Ok};
-    }
+QMessageBox::StandardButtons qt_buttons(MessageButtons buttons) {
+    return buttons == MessageButtons::yes_no ? QMessageBox::Yes | QMessageBox::No
+                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
-int result_number(int clicked) {
+// Escape or the title bar's close button on a Yes/No box reads as No, as it always has.
+MessageAnswer answer_for(int clicked) {
     switch (clicked) {
-        case QMessageBox::Cancel:
-            return result_cancel;
-        case QMessageBox::Abort:
-            return result_abort;
-        case QMessageBox::Retry:
-            return result_retry;
-        case QMessageBox::Ignore:
-            return result_ignore;
         case QMessageBox::Yes:
-            return result_yes;
+            return MessageAnswer::yes;
         case QMessageBox::No:
-            return result_no;
+            return MessageAnswer::no;
         default:
-            return result_ok;
+            return MessageAnswer::ok;
+    }
+}
+
+std::optional<TrayEvent> tray_event_for(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            return TrayEvent::click;
+        case QSystemTrayIcon::DoubleClick:
+            return TrayEvent::double_click;
+        case QSystemTrayIcon::Context:
+            return TrayEvent::context_menu;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -107,16 +99,17 @@ QStringList calculator_candidates() {
 
 QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
 
-QtPlatform::~QtPlatform() { delete tray_; }
-
-int QtPlatform::message_box(const std::string& text, int flags, const std::string& title,
-                            WindowHandle* owner) {
-    const ButtonSet set = buttons_for(flags);
-    QMessageBox box(icon_for(flags), qt_text(title.empty() ? from_utf8("信息：") : title),
-                    qt_text(text), set.buttons, owner_widget(owner));
-    box.setDefaultButton(set.default_button);
+MessageAnswer QtPlatform::message_box(const std::string& text, const MessageStyle& style,
+                                      const std::string& title, WindowHandle* owner) {
+    const QMessageBox::StandardButtons buttons = qt_buttons(style.buttons);
+    QMessageBox box(qt_icon(style.icon), qt_text(title.empty() ? from_utf8("信息：") : title),
+                    qt_text(text), buttons, owner_widget(owner));
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    return result_number(box.exec());
+    if (style.modality == MessageModality::system) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    return answer_for(box.exec());
 }
 
 void QtPlatform::set_clipboard_text(const std::string& text) {
@@ -145,18 +138,16 @@ bool QtPlatform::run_program(const std::string& command_line) {
     return QProcess::startDetached(program, arguments);
 }
 
-HttpResponse QtPlatform::http_get(const std::string& url) {
-    // The transfer runs beside the GUI thread; the windows keep repainting while user
-    // input waits, so no control can start a second request meanwhile.
-    HttpResponse response;
-    QEventLoop loop;
-    std::thread transfer([&] {
-        response = http_get_blocking(url);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    transfer.join();
-    return response;
+void QtPlatform::http_get(const std::string& url, std::function<void(HttpResponse)> done) {
+    auto response = std::make_shared<HttpResponse>();
+    // The transfer runs beside the GUI thread. The worker owns nothing of the caller: if
+    // this platform is gone when it ends, the queued hand-over is dropped and the thread
+    // still cleans itself up.
+    QThread* worker = QThread::create([url, response] { *response = http_get_blocking(url); });
+    connect(worker, &QThread::finished, this,
+            [response, done = std::move(done)] { done(std::move(*response)); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 std::optional<std::int32_t> QtPlatform::registry_read(const std::string& path) {
@@ -232,32 +223,27 @@ void QtPlatform::end_program(int exit_code) { QCoreApplication::exit(exit_code);
 
 bool QtPlatform::tray_available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void QtPlatform::set_tray_icon(const std::string& tooltip) {
+void QtPlatform::set_tray_icon(const std::string& tooltip,
+                               std::function<void(TrayEvent)> on_event) {
     if (!tray_) {
-        tray_ = new QSystemTrayIcon(QApplication::windowIcon());
+        tray_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        tray_->setObjectName("TrayIcon");
         connect(tray_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
-                    switch (reason) {
-                        case QSystemTrayIcon::Trigger:
-                            emit trayActivated(1);
-                            break;
-                        case QSystemTrayIcon::DoubleClick:
-                            emit trayActivated(2);
-                            break;
-                        case QSystemTrayIcon::Context:
-                            emit trayActivated(3);
-                            break;
-                        default:
-                            break;
-                    }
+                    const std::optional<TrayEvent> event = tray_event_for(reason);
+                    // Copied: the handler may remove the icon, which drops the callback.
+                    const std::function<void(TrayEvent)> handler = tray_events_;
+                    if (event && handler) handler(*event);
                 });
     }
+    tray_events_ = std::move(on_event);
     tray_->setIcon(QApplication::windowIcon());
     tray_->setToolTip(qt_text(tooltip));
     tray_->show();
 }
 
 void QtPlatform::remove_tray_icon() {
+    tray_events_ = nullptr;
     if (tray_) tray_->hide();
 }
 

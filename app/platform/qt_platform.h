@@ -2,10 +2,10 @@
 // The platform on a Linux (or any Qt) desktop.
 
 #include <QObject>
-#include <QPointer>
-#include <QSystemTrayIcon>
 
 #include "base/platform/platform.h"
+
+class QSystemTrayIcon;
 
 namespace pannorix {
 
@@ -13,14 +13,13 @@ class QtPlatform : public QObject, public Platform {
     Q_OBJECT
   public:
     explicit QtPlatform(QObject* parent = nullptr);
-    ~QtPlatform() override;
 
-    int message_box(const std::string& text, int flags, const std::string& title,
-                    WindowHandle* owner = nullptr) override;
+    MessageAnswer message_box(const std::string& text, const MessageStyle& style,
+                              const std::string& title, WindowHandle* owner = nullptr) override;
     void set_clipboard_text(const std::string& text) override;
     void shell_open(const std::string& target) override;
     bool run_program(const std::string& command_line) override;
-    HttpResponse http_get(const std::string& url) override;
+    void http_get(const std::string& url, std::function<void(HttpResponse)> done) override;
     std::optional<std::int32_t> registry_read(const std::string& path) override;
     bool registry_write(const std::string& path, std::int32_t value) override;
     bool registry_delete(const std::string& path) override;
@@ -35,15 +34,13 @@ class QtPlatform : public QObject, public Platform {
     void wait_with_events(int milliseconds) override;
     void end_program(int exit_code) override;
     bool tray_available() override;
-    void set_tray_icon(const std::string& tooltip) override;
+    void set_tray_icon(const std::string& tooltip,
+                       std::function<void(TrayEvent)> on_event) override;
     void remove_tray_icon() override;
 
-  signals:
-    // 1 single click, 2 double click, 3 context menu request.
-    void trayActivated(int kind);
-
   private:
-    QPointer<QSystemTrayIcon> tray_;
+    QSystemTrayIcon* tray_ = nullptr;
+    std::function<void(TrayEvent)> tray_events_;
 };
 
 }  // namespace pannorix

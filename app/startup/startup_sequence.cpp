@@ -9,8 +9,7 @@ void run_startup_sequence(Platform& platform, const StartupSteps& steps) {
     constexpr int startup_skin = 49;
     start_memory_trim(platform, 0, false);
     attach_skin(platform, startup_skin);
-    steps.check_for_update();
-    steps.start_user_counter();
+    steps.check_for_update(steps.start_user_counter);
 }
 
 }  // namespace pannorix

@@ -8,12 +8,14 @@ namespace pannorix {
 class Platform;
 
 struct StartupSteps {
-    std::function<void()> check_for_update;
+    // Runs the check and calls its argument once the check has told the user its answer.
+    std::function<void(std::function<void()>)> check_for_update;
     std::function<void()> start_user_counter;
 };
 
-// Memory trim (3000 ms), skin 49, the update check (blocks until its message box is
-// closed), then the usage counter.
+// Memory trim (3000 ms), skin 49, the update check, and once the check is done (its
+// message box closed, or nothing to tell) the usage counter. The windows answer the user
+// all the while: the check waits for the network without holding them.
 void run_startup_sequence(Platform& platform, const StartupSteps& steps);
 
 }  // namespace pannorix

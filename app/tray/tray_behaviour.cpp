@@ -4,11 +4,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
-#include "app/platform/qt_platform.h"
+#include "base/platform/platform.h"
 #include "base/text/gb18030.h"
 
 namespace pannorix {
@@ -43,16 +44,16 @@ TrayBehaviour::TrayBehaviour(QWidget& main_window, QTimer& counter_timer, Platfo
     window_.installEventFilter(this);
 }
 
-void TrayBehaviour::on_tray_event(int kind) {
-    switch (kind) {
-        case 2:
+void TrayBehaviour::on_tray_event(TrayEvent event) {
+    switch (event) {
+        case TrayEvent::double_click:
             platform_.remove_tray_icon();
             restore_centred();
             break;
-        case 3:
+        case TrayEvent::context_menu:
             menu_->popup(QCursor::pos());
             break;
-        default:
+        case TrayEvent::click:
             break;
     }
 }
@@ -75,7 +76,11 @@ void TrayBehaviour::on_minimised() {
     // Without a tray host there would be no way back to a hidden window: it stays
     // minimised on the task bar instead.
     if (!platform_.tray_available()) return;
-    platform_.set_tray_icon(from_utf8(tray_tooltip));
+    // The icon may outlive this behaviour, which goes with the main window.
+    platform_.set_tray_icon(from_utf8(tray_tooltip),
+                            [behaviour = QPointer<TrayBehaviour>(this)](TrayEvent event) {
+                                if (behaviour) behaviour->on_tray_event(event);
+                            });
     window_.hide();
 }
 
@@ -102,12 +107,7 @@ TrayBehaviour* bind_tray(QWidget& main_window, QTimer& counter_timer, Platform& 
     // Only closing the main window or "退出" ends the program: closing the last visible
     // sub-window while the main window waits in the tray must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    auto* behaviour = new TrayBehaviour(main_window, counter_timer, platform);
-    if (auto* desktop = dynamic_cast<QtPlatform*>(&platform)) {
-        QObject::connect(desktop, &QtPlatform::trayActivated, behaviour,
-                         &TrayBehaviour::on_tray_event);
-    }
-    return behaviour;
+    return new TrayBehaviour(main_window, counter_timer, platform);
 }
 
 }  // namespace pannorix

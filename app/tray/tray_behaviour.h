@@ -5,21 +5,22 @@
 
 #include <QObject>
 
+#include "base/platform/platform.h"
+
 class QMenu;
 class QTimer;
 class QWidget;
 
 namespace pannorix {
 
-class Platform;
-
 class TrayBehaviour : public QObject {
     Q_OBJECT
   public:
     TrayBehaviour(QWidget& main_window, QTimer& counter_timer, Platform& platform);
 
-    // 1 single click, 2 double click, 3 context menu request; other kinds do nothing.
-    void on_tray_event(int kind);
+    // A double click brings the window back, a context request pops up the menu; a
+    // single click does nothing.
+    void on_tray_event(TrayEvent event);
     // The menu item "显示窗口".
     void show_from_tray();
     // "托盘菜单", popped up by a context request on the icon.
@@ -40,7 +41,7 @@ class TrayBehaviour : public QObject {
     QMenu* menu_;
 };
 
-// Attaches the tray behaviour to the main window and lets the desktop's tray icon reach it.
+// Attaches the tray behaviour to the main window; the icon it sets reports to it.
 TrayBehaviour* bind_tray(QWidget& main_window, QTimer& counter_timer, Platform& platform);
 
 }  // namespace pannorix

@@ -15,22 +15,35 @@ UpdateVerdict decide_update(const HttpResponse& page) {
     return names_this_version ? UpdateVerdict::current : UpdateVerdict::newer;
 }
 
-void check_for_update(Platform& platform, const std::string& version_url,
-                      const std::string& download_url) {
+namespace {
+
+void tell_verdict(Platform& platform, UpdateVerdict verdict, const std::string& download_url) {
     const std::string title = from_utf8("信息：");
-    switch (decide_update(platform.http_get(version_url))) {
+    switch (verdict) {
         case UpdateVerdict::current:
-            platform.message_box(from_utf8("当前为最新版本."), message_flags::ok_button, title);
+            platform.message_box(from_utf8("当前为最新版本."), {}, title);
             return;
         case UpdateVerdict::newer:
             if (platform.message_box(from_utf8("有新版本,是否跳转更新地址!"),
-                                     message_flags::yes_no_buttons, title) == result_yes) {
+                                     {.buttons = MessageButtons::yes_no},
+                                     title) == MessageAnswer::yes) {
                 open_url(platform, download_url);
             }
             return;
         case UpdateVerdict::unknown:
             return;
     }
+}
+
+}  // namespace
+
+void check_for_update(Platform& platform, const std::string& version_url,
+                      const std::string& download_url, std::function<void()> finished) {
+    platform.http_get(version_url, [&platform, download_url,
+                                    finished = std::move(finished)](const HttpResponse& page) {
+        tell_verdict(platform, decide_update(page), download_url);
+        finished();
+    });
 }
 
 }  // namespace pannorix

@@ -2,6 +2,12 @@
 // The operating-system services the program's logic needs. The core calls only this
 // interface; QtPlatform realises it on the desktop, FakePlatform records it in tests.
 // Every text crossing it is program text (GB18030).
+//
+// Two capabilities that only some windows need stand beside it as interfaces of their
+// own, each with a desktop realisation and a substitute for tests: ScreenSource
+// (tools/picker/screen_source.h), how the colour picker reads the screen, and
+// BrowserFactory (tools/web/embedded_browser.h), the web engine loaded on first use.
+// They deal in Qt pictures and widgets, which this Qt-free interface never sees.
 
 #include <cstdint>
 #include <functional>
@@ -10,25 +16,22 @@
 
 namespace pannorix {
 
-// Message box results, numbered as the program has always numbered them.
-enum MessageResult : int {
-    result_ok = 0,
-    result_cancel = 1,
-    result_abort = 2,
-    result_retry = 3,
-    result_ignore = 4,
-    result_yes = 5,
-    result_no = 6,
-};
+// What a message box offers and what the user chose. The desktop realisation maps these
+// onto its own dialogs; the core never sees a platform's numbering.
+enum class MessageButtons { ok, yes_no };
+enum class MessageIcon { none, information, warning };
+// application: the box blocks the program's windows; system: it also stays above the
+// windows of every other program.
+enum class MessageModality { application, system };
+enum class MessageAnswer { ok, yes, no };
 
-// Message box flags, added together.
-namespace message_flags {
-inline constexpr int ok_button = 0;
-inline constexpr int yes_no_buttons = 4;
-inline constexpr int warning_icon = 48;
-inline constexpr int information_icon = 64;
-inline constexpr int system_modal = 4096;
-}  // namespace message_flags
+struct MessageStyle {
+    MessageButtons buttons = MessageButtons::ok;
+    MessageIcon icon = MessageIcon::none;
+    MessageModality modality = MessageModality::application;
+
+    bool operator==(const MessageStyle&) const = default;
+};
 
 struct HttpResponse {
     bool transferred = false;  // false: no connection, time-out or transfer error
@@ -41,21 +44,26 @@ struct HttpResponse {
 // An opaque window of the UI layer, used only to own a message box.
 struct WindowHandle;
 
+// What the user did to the notification-area icon.
+enum class TrayEvent { click, double_click, context_menu };
+
 class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Shows a modal message box and returns a MessageResult. An empty title means
-    // the default title "信息：".
-    virtual int message_box(const std::string& text, int flags, const std::string& title,
-                            WindowHandle* owner = nullptr) = 0;
+    // Shows a modal message box and returns once the user has answered it. An empty
+    // title means the default title "信息：".
+    virtual MessageAnswer message_box(const std::string& text, const MessageStyle& style,
+                                      const std::string& title, WindowHandle* owner = nullptr) = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
     // Opens an address or file in its default handler.
     virtual void shell_open(const std::string& target) = 0;
     // Starts a program without waiting; false when it could not be started.
     virtual bool run_program(const std::string& command_line) = 0;
-    // A GET request; the caller's window keeps repainting while it waits.
-    virtual HttpResponse http_get(const std::string& url) = 0;
+    // Starts a GET request and returns at once, so no window waits for the network.
+    // `done` runs later on the GUI thread with the response, never during this call; a
+    // caller that may be gone by then guards its own state.
+    virtual void http_get(const std::string& url, std::function<void(HttpResponse)> done) = 0;
 
     // The per-user store. A path's last part after the final backslash names the value.
     virtual std::optional<std::int32_t> registry_read(const std::string& path) = 0;
@@ -81,9 +89,11 @@ class Platform {
     virtual void wait_with_events(int milliseconds) = 0;
     virtual void end_program(int exit_code) = 0;
 
-    // The notification-area icon (program icon, given tooltip).
+    // The notification-area icon (program icon, given tooltip). What the user does to it
+    // reaches `on_event` on the GUI thread until the icon is set again or removed.
     virtual bool tray_available() = 0;
-    virtual void set_tray_icon(const std::string& tooltip) = 0;
+    virtual void set_tray_icon(const std::string& tooltip,
+                               std::function<void(TrayEvent)> on_event) = 0;
     virtual void remove_tray_icon() = 0;
 };
 

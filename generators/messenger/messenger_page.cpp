@@ -1,8 +1,10 @@
 #include "generators/messenger/messenger_page.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "base/endpoints/endpoints.h"
@@ -32,7 +34,7 @@ QString text_colour_sheet(int colour_value) {
 }
 
 void show_error(Platform& platform, const std::string& text) {
-    platform.message_box(text, message_flags::ok_button, from_utf8("错误"));
+    platform.message_box(text, {}, from_utf8("错误"));
 }
 
 void show_samples(QWidget& page) {
@@ -63,23 +65,35 @@ void bind_generator(QWidget& page, Platform& platform) {
         });
 }
 
+void show_online_result(QLabel& result, bool online) {
+    result.show();
+    set_label_text(result, QString::fromUtf8(online ? "在线!" : "离线!"));
+    result.setStyleSheet(text_colour_sheet(online ? online_colour : offline_colour));
+}
+
 void bind_online_check(QWidget& page, Platform& platform) {
     auto* account = control<QLineEdit>(page, "编辑框11");
     auto* result = control<QLabel>(page, "透明标签44");
     auto* check = control<QPushButton>(page, "按钮9");
     QObject::connect(check, &QPushButton::clicked, result, [&platform, account, result, check] {
-        // The window keeps repainting while the status service answers; the button stays
-        // off meanwhile so that it cannot start a second query.
-        // A keyboard user keeps the focus on it, not on the chat button next to it.
+        // The window goes on answering the user while the status service answers. The
+        // button stays off meanwhile, so clicks on it are dropped and one query runs at
+        // a time.
         const bool had_focus = check->hasFocus();
         check->setEnabled(false);
-        const bool online =
-            query_online(platform, program_text(account->text()), endpoints::status_service_base());
-        check->setEnabled(true);
-        if (had_focus) check->setFocus();
-        result->show();
-        set_label_text(*result, QString::fromUtf8(online ? "在线!" : "离线!"));
-        result->setStyleSheet(text_colour_sheet(online ? online_colour : offline_colour));
+        // Turning the button off moves the focus on; a keyboard user gets it back with the
+        // answer unless they have moved it themselves meanwhile.
+        const QPointer<QWidget> moved_to = had_focus ? QApplication::focusWidget() : nullptr;
+        query_online(platform, program_text(account->text()), endpoints::status_service_base(),
+                     [check = QPointer<QPushButton>(check), result = QPointer<QLabel>(result),
+                      had_focus, moved_to](bool online) {
+                         if (!check || !result) return;
+                         check->setEnabled(true);
+                         if (had_focus && QApplication::focusWidget() == moved_to) {
+                             check->setFocus();
+                         }
+                         show_online_result(*result, online);
+                     });
     });
     QObject::connect(
         control<QPushButton>(page, "按钮10"), &QPushButton::clicked, account, [&platform, account] {

@@ -1,5 +1,7 @@
 #include "generators/messenger/online_status.h"
 
+#include <utility>
+
 #include "base/text/gb18030.h"
 
 namespace pannorix {
@@ -11,9 +13,12 @@ std::string status_query_address(std::string_view account, std::string_view serv
 
 bool is_online_reply(std::string_view body) { return text_from_bytes(body) == "online[0]=1;"; }
 
-bool query_online(Platform& platform, std::string_view account, std::string_view service_base) {
+void query_online(Platform& platform, std::string_view account, std::string_view service_base,
+                  std::function<void(bool online)> done) {
     // A failed transfer has an empty body, which is not the online reply.
-    return is_online_reply(platform.http_get(status_query_address(account, service_base)).body);
+    platform.http_get(
+        status_query_address(account, service_base),
+        [done = std::move(done)](const HttpResponse& reply) { done(is_online_reply(reply.body)); });
 }
 
 }  // namespace pannorix

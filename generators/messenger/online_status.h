@@ -1,6 +1,7 @@
 #pragma once
 // The messenger's status service: is an account online?
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ std::string status_query_address(std::string_view account, std::string_view serv
 // a blank or any other text around it, and an empty reply, all mean offline.
 bool is_online_reply(std::string_view body);
 
-// One GET to the status service; a failed request reads as offline.
-bool query_online(Platform& platform, std::string_view account, std::string_view service_base);
+// One GET to the status service, answered through `done` when the reply has arrived; a
+// failed request reads as offline.
+void query_online(Platform& platform, std::string_view account, std::string_view service_base,
+                  std::function<void(bool online)> done);
 
 }  // namespace pannorix

@@ -4,13 +4,21 @@
 
 namespace pannorix::testing {
 
-int FakePlatform::message_box(const std::string& text, int flags, const std::string& title,
-                              WindowHandle* owner) {
-    messages.push_back({to_utf8(text), flags, to_utf8(title), owner != nullptr});
+std::string describe(const MessageStyle& style) {
+    std::string words = style.buttons == MessageButtons::yes_no ? "yes/no" : "ok";
+    if (style.icon == MessageIcon::information) words += ", information";
+    if (style.icon == MessageIcon::warning) words += ", warning";
+    if (style.modality == MessageModality::system) words += ", system modal";
+    return words;
+}
+
+MessageAnswer FakePlatform::message_box(const std::string& text, const MessageStyle& style,
+                                        const std::string& title, WindowHandle* owner) {
+    messages.push_back({to_utf8(text), style, to_utf8(title), owner != nullptr});
     calls.push_back("message_box " + to_utf8(text));
     if (on_message_box) on_message_box();
-    if (message_answers.empty()) return result_ok;
-    const int answer = message_answers.front();
+    if (message_answers.empty()) return MessageAnswer::ok;
+    const MessageAnswer answer = message_answers.front();
     message_answers.pop_front();
     return answer;
 }
@@ -31,11 +39,20 @@ bool FakePlatform::run_program(const std::string& command_line) {
     return programs_start;
 }
 
-HttpResponse FakePlatform::http_get(const std::string& url) {
+void FakePlatform::http_get(const std::string& url, std::function<void(HttpResponse)> done) {
     http_requests.push_back(url);
     calls.push_back("http_get " + url);
-    const auto found = http_responses.find(url);
-    return found == http_responses.end() ? HttpResponse{} : found->second;
+    pending_http.push_back({url, std::move(done)});
+}
+
+int FakePlatform::answer_http() {
+    std::deque<PendingRequest> answering;
+    answering.swap(pending_http);
+    for (PendingRequest& request : answering) {
+        const auto found = http_responses.find(request.url);
+        request.done(found == http_responses.end() ? HttpResponse{} : found->second);
+    }
+    return static_cast<int>(answering.size());
 }
 
 std::optional<std::int32_t> FakePlatform::registry_read(const std::string& path) {
@@ -95,15 +112,24 @@ void FakePlatform::end_program(int code) {
 
 bool FakePlatform::tray_available() { return tray_host; }
 
-void FakePlatform::set_tray_icon(const std::string& tooltip) {
+void FakePlatform::set_tray_icon(const std::string& tooltip,
+                                 std::function<void(TrayEvent)> on_event) {
     tray_icon_shown = true;
     tray_tooltip = to_utf8(tooltip);
+    tray_events = std::move(on_event);
     calls.push_back("set_tray_icon " + tray_tooltip);
 }
 
 void FakePlatform::remove_tray_icon() {
     tray_icon_shown = false;
+    tray_events = nullptr;
     calls.push_back("remove_tray_icon");
+}
+
+void FakePlatform::tray_event(TrayEvent event) {
+    // Copied: the handler may set or remove the icon, which replaces the callback.
+    const std::function<void(TrayEvent)> handler = tray_events;
+    if (tray_icon_shown && handler) handler(event);
 }
 
 void FakePlatform::serve(const std::string& url, const std::string& body) {

@@ -14,9 +14,18 @@ namespace pannorix::testing {
 
 struct ShownMessage {
     std::string text;  // UTF-8
-    int flags = 0;
+    MessageStyle style;
     std::string title;  // UTF-8
     bool owned = false;
+};
+
+// A style in words, e.g. "yes/no" or "ok, warning, system modal", for readable checks.
+std::string describe(const MessageStyle& style);
+
+// A request made with http_get whose answer has not been delivered yet.
+struct PendingRequest {
+    std::string url;
+    std::function<void(HttpResponse)> done;
 };
 
 class FakePlatform : public Platform {
@@ -25,16 +34,19 @@ class FakePlatform : public Platform {
     std::vector<std::string> calls;
 
     std::vector<ShownMessage> messages;
-    std::deque<int> message_answers;       // answered in order; result_ok when empty
-    std::function<void()> on_message_box;  // runs while a message box is "open"
+    std::deque<MessageAnswer> message_answers;  // answered in order; ok when empty
+    std::function<void()> on_message_box;       // runs while a message box is "open"
 
     std::string clipboard;            // UTF-8
     std::vector<std::string> opened;  // shell_open targets
     std::vector<std::string> started_programs;
     bool programs_start = true;
 
+    // Requests are answered only when a test says so, as the network answers later than
+    // the request is made: answer_http delivers what the script holds for each URL.
     std::map<std::string, HttpResponse> http_responses;  // by URL; unknown: not transferred
     std::vector<std::string> http_requests;
+    std::deque<PendingRequest> pending_http;
 
     std::map<std::string, std::int32_t> registry;
     std::map<std::string, std::string> files;
@@ -53,14 +65,15 @@ class FakePlatform : public Platform {
     bool tray_host = true;
     bool tray_icon_shown = false;
     std::string tray_tooltip;
+    std::function<void(TrayEvent)> tray_events;  // given with the icon; empty without one
     int exit_code = -1;
 
-    int message_box(const std::string& text, int flags, const std::string& title,
-                    WindowHandle* owner) override;
+    MessageAnswer message_box(const std::string& text, const MessageStyle& style,
+                              const std::string& title, WindowHandle* owner) override;
     void set_clipboard_text(const std::string& text) override;
     void shell_open(const std::string& target) override;
     bool run_program(const std::string& command_line) override;
-    HttpResponse http_get(const std::string& url) override;
+    void http_get(const std::string& url, std::function<void(HttpResponse)> done) override;
     std::optional<std::int32_t> registry_read(const std::string& path) override;
     bool registry_write(const std::string& path, std::int32_t value) override;
     bool registry_delete(const std::string& path) override;
@@ -75,11 +88,17 @@ class FakePlatform : public Platform {
     void wait_with_events(int milliseconds) override;
     void end_program(int exit_code) override;
     bool tray_available() override;
-    void set_tray_icon(const std::string& tooltip) override;
+    void set_tray_icon(const std::string& tooltip,
+                       std::function<void(TrayEvent)> on_event) override;
     void remove_tray_icon() override;
 
     // A page served with status 200.
     void serve(const std::string& url, const std::string& body);
+    // Answers the requests pending now, oldest first, from http_responses; requests made
+    // while answering wait for the next call. Returns how many were answered.
+    int answer_http();
+    // The user acts on the tray icon; nothing happens when no icon is shown.
+    void tray_event(TrayEvent event);
 };
 
 }  // namespace pannorix::testing

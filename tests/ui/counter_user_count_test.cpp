@@ -1,18 +1,19 @@
-// The user count on the first page, read from a counter page served on the loopback
-// interface through the real HTTP client.
+// The user count on the first page, read from the counter page as the platform delivers
+// it: the recording platform answers each request when the test says so.
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/counter/counter_loader.h"
 #include "app/main_window/main_window.h"
+#include "base/endpoints/endpoints.h"
 #include "base/text/gb18030.h"
 #include "fake_platform.h"
-#include "loopback_http_server.h"
 
-using pannorix::LoopbackHttpServer;
+using pannorix::HttpResponse;
 using pannorix::MainWindow;
 using pannorix::testing::FakePlatform;
 
@@ -29,19 +30,31 @@ std::string counter_page(const std::string& count, const std::string& charset_me
     return html + "</body></html>";
 }
 
-// A main window whose counter page is the given address, its counter ticking fast so
-// that a test need not wait a second per tick.
+HttpResponse served(long status, std::string body) { return {true, status, std::move(body)}; }
+
+// A main window on the recording platform, its counter ticking as fast as the test asks.
 struct CounterWindow {
-    explicit CounterWindow(const std::string& counter_url)
-        : window((set_url(counter_url), platform)) {
+    CounterWindow() : window(platform) {
         label = window.page(0)->findChild<QLabel*>(QString::fromUtf8("透明标签29"));
         loader = window.findChild<pannorix::CounterPageLoader*>();
     }
-    static void set_url(const std::string& url) {
-        qputenv("PANNORIX_COUNTER_URL", QByteArray::fromStdString(url));
-    }
-    void start_ticking() { window.counter_timer()->start(20); }
 
+    void start_ticking() { window.counter_timer()->start(1); }
+    // Waits for the next tick of the counter timer.
+    bool tick() {
+        QSignalSpy ticked(window.counter_timer(), &QTimer::timeout);
+        return ticked.wait(2000);
+    }
+    // The counter page answers the request in flight with `page`, and a tick follows.
+    bool show(const HttpResponse& page) {
+        platform.http_responses[url] = page;
+        return platform.answer_http() == 1 && tick();
+    }
+    long requests() const {
+        return std::count(platform.http_requests.begin(), platform.http_requests.end(), url);
+    }
+
+    const std::string url = pannorix::endpoints::counter_url();
     FakePlatform platform;
     MainWindow window;
     QLabel* label = nullptr;
@@ -55,74 +68,87 @@ class CounterUserCountTest : public QObject {
 
   private slots:
     void countFollowsThePageAndStaysEmptyWithoutMarkers() {
-        LoopbackHttpServer server;
-        server.set_response({200, counter_page("37")});
-        CounterWindow counter(server.base_url() + "/counter");
+        CounterWindow counter;
         QVERIFY(counter.loader);
-        // The page loads with the window, but the caption waits for the counter's start.
+        // The page is requested with the window, but the caption waits for the counter's start.
+        QCOMPARE(counter.requests(), 1);
         QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
-        QVERIFY(loaded.wait(5000));
+        counter.platform.serve(counter.url, counter_page("37"));
+        QCOMPARE(counter.platform.answer_http(), 1);
+        QCOMPARE(loaded.size(), 1);
         QCOMPARE(counter.label->text(), QString());
 
         counter.start_ticking();
-        QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("37"), 5000);
+        QVERIFY(counter.tick());
+        QCOMPARE(counter.label->text(), QString("37"));
         // Assistive tools read the count too.
         QCOMPARE(counter.label->accessibleName(), QString("37"));
-        server.set_response({200, counter_page("38")});
-        QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("38"), 5000);
-        server.set_response({200, "<html><body><div id=25>38 users</div></body></html>"});
-        QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString(), 5000);
+        QVERIFY(counter.show(served(200, counter_page("38"))));
+        QCOMPARE(counter.label->text(), QString("38"));
+        QVERIFY(counter.show(served(200, "<html><body><div id=25>38 users</div></body></html>")));
+        QCOMPARE(counter.label->text(), QString());
         QCOMPARE(counter.label->accessibleName(), QString("透明标签29"));
-        server.set_response({200, counter_page("40")});
-        QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString("40"), 5000);
-        server.set_response({500, counter_page("41")});
-        QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString(), 5000);
+        QVERIFY(counter.show(served(200, counter_page("40"))));
+        QCOMPARE(counter.label->text(), QString("40"));
+        QVERIFY(counter.show(served(500, counter_page("41"))));
+        QCOMPARE(counter.label->text(), QString());
     }
 
     void gbkAndUtf8PagesBothWork() {
-        LoopbackHttpServer server;
-        CounterWindow counter(server.base_url() + "/counter");
+        CounterWindow counter;
         counter.start_ticking();
         const struct {
             const char* name;
-            pannorix::CannedResponse response;
+            std::string page;
+            const char* count;
         } pages[] = {
-            {"UTF-8 declared in the header", {200, counter_page("一百"), "utf-8"}},
-            {"GBK declared in the header", {200, pannorix::from_utf8(counter_page("二百")), "gbk"}},
+            {"UTF-8 without a declaration", counter_page("一百"), "一百"},
+            {"GBK without a declaration", pannorix::from_utf8(counter_page("二百")), "二百"},
             {"GBK declared in the page",
-             {200, pannorix::from_utf8(
-                       counter_page("三百",
-                                    "<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                    "charset=gb2312\">"))}},
+             pannorix::from_utf8(
+                 counter_page("三百",
+                              "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                              "charset=gb2312\">")),
+             "三百"},
         };
-        const char* expected[] = {"一百", "二百", "三百"};
-        for (std::size_t i = 0; i < std::size(pages); ++i) {
-            server.set_response(pages[i].response);
-            QTRY_COMPARE_WITH_TIMEOUT(counter.label->text(), QString(expected[i]), 5000);
+        for (const auto& page : pages) {
+            QVERIFY2(counter.show(served(200, page.page)), page.name);
+            QCOMPARE(counter.label->text(), QString(page.count));
         }
     }
 
     // A counter page that never answers: the window goes on handling its events and ticks,
     // one request stays in flight, and the caption stays empty.
-    void silentServerNeitherBlocksNorPilesUpRequests() {
-        LoopbackHttpServer server;
-        server.set_silent(true);
-        CounterWindow counter(server.base_url() + "/counter");
-        counter.start_ticking();
-        QSignalSpy ticks(counter.window.counter_timer(), &QTimer::timeout);
+    void silentPageNeitherBlocksNorPilesUpRequests() {
+        CounterWindow counter;
         QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
+        QSignalSpy ticks(counter.window.counter_timer(), &QTimer::timeout);
+        counter.start_ticking();
         QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 20, 5000);
         QVERIFY(counter.loader->page().loading());
+        QCOMPARE(counter.requests(), 1);
         QCOMPARE(loaded.size(), 0);
         QCOMPARE(counter.label->text(), QString());
     }
 
-    void refusedPortLeavesTheCaptionEmptyAndTriesAgain() {
-        CounterWindow counter("http://127.0.0.1:" + std::to_string(pannorix::refused_port()));
+    void failedFetchLeavesTheCaptionEmptyAndTriesAgain() {
+        CounterWindow counter;
         QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
         counter.start_ticking();
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.size() >= 3, 5000);
-        QCOMPARE(counter.label->text(), QString());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QVERIFY(counter.show(HttpResponse{}));
+            QCOMPARE(counter.label->text(), QString());
+        }
+        QCOMPARE(loaded.size(), 3);
+        QCOMPARE(counter.requests(), 4);
+    }
+
+    // The page may answer after the main window, and its loader, are gone.
+    void anAnswerAfterTheWindowIsGoneIsDropped() {
+        FakePlatform platform;
+        platform.serve(pannorix::endpoints::counter_url(), counter_page("37"));
+        { MainWindow window(platform); }
+        QCOMPARE(platform.answer_http(), 1);
     }
 };
 

@@ -133,7 +133,7 @@ class GeneratorWindowsTest : public QObject {
         for (const ShownMessage& message : platform.messages) {
             QCOMPARE(message.text, "请选择轮播宽度或输入高度");
             QCOMPARE(message.title, "提示");
-            QCOMPARE(message.flags, 64);
+            QCOMPARE(pannorix::testing::describe(message.style), std::string("ok, information"));
         }
         QCOMPARE(output->toPlainText(), QString("kept"));
 
@@ -189,7 +189,7 @@ class GeneratorWindowsTest : public QObject {
         QCOMPARE(clipboard_during_notice, std::string("before"));
         QCOMPARE(platform.messages.back().text, "复制成功,ctrl+v粘贴即可.");
         QCOMPARE(platform.messages.back().title, "恭喜");
-        QCOMPARE(platform.messages.back().flags, 0);
+        QCOMPARE(pannorix::testing::describe(platform.messages.back().style), std::string("ok"));
         // The generated code is copied with its own CR LF line ends.
         CarouselInput input;
         input.width = FullWidth::px1920;
@@ -216,7 +216,8 @@ class GeneratorWindowsTest : public QObject {
         click(&window, "按钮1");  // no shop kind
         QCOMPARE(platform.messages.back().text, "请选择店铺类型及全屏海报宽度,高度!");
         QCOMPARE(platform.messages.back().title, "提示");
-        QCOMPARE(platform.messages.back().flags, 64);
+        QCOMPARE(pannorix::testing::describe(platform.messages.back().style),
+                 std::string("ok, information"));
         QCOMPARE(output_of(&window, "编辑框4"), u("/代码区"));
 
         // The two radio groups are independent.

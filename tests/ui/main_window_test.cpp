@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
+#include "base/endpoints/endpoints.h"
 #include "base/text/gb18030.h"
 #include "fake_platform.h"
 
@@ -174,11 +176,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        // The counter page loads when the window is made: keep it off the network.
-        qputenv("PANNORIX_COUNTER_URL", "http://127.0.0.1:1/");
-    }
-
     void titleAndPagesInOrder() {
         FakePlatform platform;
         MainWindow window(platform);
@@ -288,10 +285,10 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void startupRunsItsStepsInOrderAndStartsTheCounterLast() {
-        qputenv("PANNORIX_VERSION_URL", "http://127.0.0.1:1/version");
+    void startupRunsItsStepsInOrderAndStartsTheCounterOnceTheAnswerIsClosed() {
         FakePlatform platform;
-        platform.serve("http://127.0.0.1:1/version", "<p>1.6</p>");
+        const std::string version_url = pannorix::endpoints::version_url();
+        platform.serve(version_url, "<p>1.6</p>");
         MainWindow window(platform);
         bool counter_running_during_message = true;
         platform.on_message_box = [&] {
@@ -299,29 +296,53 @@ class MainWindowTest : public QObject {
         };
         QVERIFY(!window.counter_timer()->isActive());
         window.start();
+        std::vector<std::string> expected{
+            // The counter page loads with the window.
+            "http_get " + pannorix::endpoints::counter_url(),
+            "start_timer 3000",
+            "write_file " + platform.data_dir + "pannorix.skn",
+            "apply_skin " + platform.data_dir + "pannorix.skn",
+            "http_get " + version_url,
+        };
+        QCOMPARE(platform.calls, expected);
+
+        // While the version page is on its way the window answers the user at once.
+        window.page(2)->findChild<QAbstractButton*>("按钮14")->click();
+        QCOMPARE(open_windows_titled("删除所有分类").size(), 1);
+        open_windows_titled("删除所有分类")[0]->close();
+        QVERIFY(platform.messages.empty());
+        QVERIFY(!window.counter_timer()->isActive());
+
+        platform.answer_http();
         QVERIFY(!counter_running_during_message);
         QVERIFY(window.counter_timer()->isActive());
         QCOMPARE(window.counter_timer()->interval(), 1000);
         QCOMPARE(window.counter_timer()->objectName(), QString("时钟1"));
-        const std::vector<std::string> expected{
-            "start_timer 3000",
-            "write_file " + platform.data_dir + "pannorix.skn",
-            "apply_skin " + platform.data_dir + "pannorix.skn",
-            "http_get http://127.0.0.1:1/version",
-            "message_box 当前为最新版本.",
-        };
+        expected.push_back("message_box 当前为最新版本.");
         QCOMPARE(platform.calls, expected);
         QCOMPARE(platform.messages[0].title, std::string("信息："));
-        QCOMPARE(platform.messages[0].flags, 0);
+        QCOMPARE(pannorix::testing::describe(platform.messages[0].style), std::string("ok"));
     }
 
     void startupWithoutNetworkAsksNothing() {
-        qputenv("PANNORIX_VERSION_URL", "http://127.0.0.1:1/version");
         FakePlatform platform;
         MainWindow window(platform);
         window.start();
+        platform.answer_http();
         QVERIFY(platform.messages.empty());
         QVERIFY(window.counter_timer()->isActive());
+    }
+
+    // The main window may be gone before the version page arrives: the check needs no
+    // window and still answers, but nothing touches the window that was.
+    void aLateAnswerAfterTheWindowIsGoneStartsNothing() {
+        FakePlatform platform;
+        platform.serve(pannorix::endpoints::version_url(), "<p>1.7</p>");
+        auto window = std::make_unique<MainWindow>(platform);
+        window->start();
+        window.reset();
+        platform.answer_http();
+        QCOMPARE(platform.messages.size(), std::size_t{1});
     }
 };
 

@@ -1,5 +1,5 @@
 // The messenger page as a user meets it: generating and copying the badge, the online
-// check against a real status service on the loopback interface, and the chat button.
+// check against the recording platform's status service, and the chat button.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,21 +11,21 @@
 #include <QTest>
 
 #include "app/main_window/main_window.h"
-#include "app/platform/qt_platform.h"
+#include "base/endpoints/endpoints.h"
 #include "base/text/gb18030.h"
 #include "fake_platform.h"
 #include "generators/messenger/messenger_badge.h"
-#include "loopback_http_server.h"
 #include "ui/qt_text.h"
 
 using pannorix::from_utf8;
+using pannorix::HttpResponse;
 using pannorix::MainWindow;
 using pannorix::testing::FakePlatform;
 
 namespace {
 
-constexpr const char* status_base = "http://status.test";
-constexpr const char* web_base = "http://web.test";
+const std::string status_base = pannorix::endpoints::status_service_base();
+const std::string web_base = pannorix::endpoints::messenger_web_base();
 
 // The messenger page of a main window, with its controls at hand.
 struct MessengerPage {
@@ -49,7 +49,7 @@ struct MessengerPage {
 };
 
 QString status_address(const std::string& account) {
-    return pannorix::qt_text(std::string(status_base) +
+    return pannorix::qt_text(status_base +
                              "/muliuserstatus.aw?beginnum=0&site=cntaobao&uids=" + account);
 }
 
@@ -63,7 +63,7 @@ void expect_single_error(const FakePlatform& platform, const char* text) {
     QCOMPARE(platform.messages.size(), std::size_t{1});
     QCOMPARE(platform.messages[0].text, std::string(text));
     QCOMPARE(platform.messages[0].title, std::string("错误"));
-    QCOMPARE(platform.messages[0].flags, 0);
+    QCOMPARE(pannorix::testing::describe(platform.messages[0].style), std::string("ok"));
 }
 
 }  // namespace
@@ -72,14 +72,6 @@ class MessengerPageTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        // Every address points at this machine; nothing leaves it.
-        qputenv("PANNORIX_STATUS_SERVICE_BASE", status_base);
-        qputenv("PANNORIX_MESSENGER_WEB_BASE", web_base);
-        qputenv("PANNORIX_COUNTER_URL",
-                QByteArray("http://127.0.0.1:") + QByteArray::number(pannorix::refused_port()));
-    }
-
     void sampleOfEachStyleFillsItsPictureBox() {
         FakePlatform platform;
         MessengerPage page(platform);
@@ -164,20 +156,75 @@ class MessengerPageTest : public QObject {
 
         page.type("编辑框11", "旗舰 店");
         page.click("按钮9");
+        QCOMPARE(platform.http_requests.back(), pannorix::program_text(status_address(account)));
+        platform.answer_http();
         QVERIFY(page.result()->isVisible());
         QCOMPARE(page.result()->text(), QString("在线!"));
         QCOMPARE(text_colour(page.result()), QColor(88, 48, 224));
         QCOMPARE(page.result()->accessibleName(), QString("在线!"));
-        QCOMPARE(platform.http_requests.back(), pannorix::program_text(status_address(account)));
 
         // Editing the account keeps the last result; an empty account is queried too.
         page.type("编辑框11", "");
         QCOMPARE(page.result()->text(), QString("在线!"));
         page.click("按钮9");
         QCOMPARE(platform.http_requests.back(), pannorix::program_text(status_address("")));
+        platform.answer_http();
         QCOMPARE(page.result()->text(), QString("离线!"));
         QCOMPARE(text_colour(page.result()), QColor(96, 96, 96));
         QVERIFY(page.get<QPushButton>("按钮9")->isEnabled());
+    }
+
+    void onlyTheExactReplyReadsAsOnline() {
+        FakePlatform platform;
+        MessengerPage page(platform);
+        page.type("编辑框11", "旗舰 店_1");
+        platform.answer_http();  // the counter page, requested with the window
+        const std::string address = pannorix::program_text(status_address(from_utf8("旗舰 店_1")));
+        const struct {
+            HttpResponse reply;
+            const char* shown;
+        } replies[] = {{{true, 200, "online[0]=1;"}, "在线!"},
+                       {{true, 200, "online[0]=1;\n"}, "离线!"},
+                       {{true, 200, "online[0]=0;"}, "离线!"},
+                       {{true, 200, ""}, "离线!"},
+                       // No connection, a time-out or a refused one: nothing transferred.
+                       {{}, "离线!"}};
+        for (const auto& r : replies) {
+            platform.http_responses[address] = r.reply;
+            page.result()->setText("");
+            page.click("按钮9");
+            QCOMPARE(platform.answer_http(), 1);
+            QCOMPARE(page.result()->text(), QString(r.shown));
+            QVERIFY(page.get<QPushButton>("按钮9")->isEnabled());
+        }
+    }
+
+    // While the status service keeps the user waiting the window is theirs: the check's
+    // own button is off and drops clicks, everything else answers at once.
+    void aHangingQueryHoldsOnlyItsOwnButton() {
+        FakePlatform platform;
+        MessengerPage page(platform);
+        page.type("编辑框11", "shop");
+        auto* check = page.get<QPushButton>("按钮9");
+        page.click("按钮9");
+        QVERIFY(!check->isEnabled());
+
+        page.click("按钮9");
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(platform.http_requests.size(), std::size_t{2});  // the counter page's and ours
+        page.get<QRadioButton>("单选框1")->setChecked(true);
+        page.type("编辑框8", "shop");
+        page.click("按钮7");
+        QVERIFY(page.output().contains("shop"));
+        QVERIFY(page.result()->isHidden());
+
+        platform.serve(pannorix::program_text(status_address("shop")), "online[0]=1;");
+        platform.answer_http();
+        QCOMPARE(page.result()->text(), QString("在线!"));
+        QVERIFY(check->isEnabled());
+        // The dropped clicks were not kept for later.
+        QCOMPARE(platform.answer_http(), 0);
+        QCOMPARE(platform.http_requests.size(), std::size_t{2});
     }
 
     void onlineCheckKeepsTheKeyboardFocus() {
@@ -188,8 +235,27 @@ class MessengerPageTest : public QObject {
         auto* check = page.get<QPushButton>("按钮9");
         check->setFocus();
         QTest::keyClick(check, Qt::Key_Space);
+        platform.answer_http();
         QCOMPARE(page.result()->text(), QString("离线!"));
         QVERIFY(check->hasFocus());
+
+        // A user who moves on while the query runs keeps the focus where they put it.
+        QTest::keyClick(check, Qt::Key_Space);
+        auto* account = page.get<QLineEdit>("编辑框11");
+        QVERIFY(QApplication::focusWidget() != account);
+        account->setFocus();
+        platform.answer_http();
+        QVERIFY(account->hasFocus());
+    }
+
+    // The answer may come after the main window is gone.
+    void anAnswerAfterThePageIsGoneIsDropped() {
+        FakePlatform platform;
+        {
+            MessengerPage page(platform);
+            page.click("按钮9");
+        }
+        QCOMPARE(platform.answer_http(), 2);
     }
 
     void chatOpensTheChatPageOfTheCheckedAccount() {
@@ -205,58 +271,11 @@ class MessengerPageTest : public QObject {
         page.type("编辑框11", "  ");
         page.click("按钮10");
         const std::vector<std::string> expected{
-            "http://web.test/msg.aw?v=2&uid=%E6%97%97%E8%88%B0%E5%BA%97&site=cnalichn&s=10"
-            "&charset=UTF-8",
-            "http://web.test/msg.aw?v=2&uid=  &site=cnalichn&s=10&charset=UTF-8"};
+            web_base +
+                "/msg.aw?v=2&uid=%E6%97%97%E8%88%B0%E5%BA%97&site=cnalichn&s=10&charset=UTF-8",
+            web_base + "/msg.aw?v=2&uid=  &site=cnalichn&s=10&charset=UTF-8"};
         QCOMPARE(platform.opened, expected);
         QCOMPARE(platform.messages.size(), std::size_t{1});
-    }
-
-    // The real HTTP client against a status service on the loopback interface.
-    void onlineCheckAgainstALoopbackService() {
-        pannorix::LoopbackHttpServer server;
-        qputenv("PANNORIX_STATUS_SERVICE_BASE", QByteArray::fromStdString(server.base_url()));
-        pannorix::QtPlatform platform;
-        MessengerPage page(platform);
-        page.type("编辑框11", "旗舰 店_1");
-
-        const struct {
-            const char* reply;
-            const char* shown;
-        } replies[] = {{"online[0]=1;", "在线!"},
-                       {"online[0]=1;\n", "离线!"},
-                       {"online[0]=0;", "离线!"},
-                       {"", "离线!"}};
-        for (const auto& r : replies) {
-            server.set_response({200, r.reply});
-            page.click("按钮9");
-            QCOMPARE(page.result()->text(), QString(r.shown));
-        }
-        // The account's GBK bytes and the space are percent-encoded by the client; the
-        // reserved '_' goes as typed.
-        const std::string request = server.requests().back();
-        QVERIFY2(request.starts_with("GET /muliuserstatus.aw?beginnum=0&site=cntaobao&uids="
-                                     "%C6%EC%BD%A2%20%B5%EA_1 HTTP/1.0\r\n"),
-                 request.c_str());
-        qputenv("PANNORIX_STATUS_SERVICE_BASE", status_base);
-    }
-
-    void unreachableServiceReadsAsOffline() {
-        pannorix::LoopbackHttpServer silent;
-        silent.set_silent(true);
-        const std::string bases[] = {"http://127.0.0.1:" + std::to_string(pannorix::refused_port()),
-                                     silent.base_url()};
-        pannorix::QtPlatform platform;
-        MessengerPage page(platform);
-        page.type("编辑框11", "shop");
-        for (const std::string& base : bases) {
-            qputenv("PANNORIX_STATUS_SERVICE_BASE", QByteArray::fromStdString(base));
-            page.result()->setText("");
-            page.click("按钮9");
-            QCOMPARE(page.result()->text(), QString("离线!"));
-            QVERIFY(page.get<QPushButton>("按钮9")->isEnabled());
-        }
-        qputenv("PANNORIX_STATUS_SERVICE_BASE", status_base);
     }
 };
 

@@ -121,7 +121,8 @@ class PickerSavedColoursTest : public QObject {
         QCOMPARE(QString::fromStdString(platform.messages[0].text),
                  QString::fromUtf8("颜色保存区没有空位了，请右键删除一个颜色再尝试保存！"));
         QCOMPARE(QString::fromStdString(platform.messages[0].title), QString::fromUtf8("提示"));
-        QCOMPARE(platform.messages[0].flags, 4144);
+        QCOMPARE(pannorix::testing::describe(platform.messages[0].style),
+                 std::string("ok, warning, system modal"));
         QVERIFY(platform.messages[0].owned);
     }
 

@@ -14,6 +14,7 @@
 
 using pannorix::MainWindow;
 using pannorix::TrayBehaviour;
+using pannorix::TrayEvent;
 
 namespace {
 
@@ -24,8 +25,9 @@ class WatchingPlatform : public pannorix::testing::FakePlatform {
     QWidget* window = nullptr;
     QTimer* counter = nullptr;
 
-    void set_tray_icon(const std::string& tooltip) override {
-        FakePlatform::set_tray_icon(tooltip);
+    void set_tray_icon(const std::string& tooltip,
+                       std::function<void(pannorix::TrayEvent)> on_event) override {
+        FakePlatform::set_tray_icon(tooltip, std::move(on_event));
         note_visibility();
     }
     void remove_tray_icon() override {
@@ -78,6 +80,7 @@ class TrayBehaviourTest : public QObject {
         window_->move(0, 0);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        platform_->calls.clear();  // the counter page, requested with the window
     }
 
     void cleanup() {
@@ -106,12 +109,11 @@ class TrayBehaviourTest : public QObject {
         QTest::addColumn<QString>("event");
         QTest::addColumn<Calls>("expected_calls");
         QTest::addColumn<bool>("shown_after");
-        QTest::newRow("single click does nothing") << false << "1" << Calls{} << false;
-        QTest::newRow("unknown kind does nothing") << false << "7" << Calls{} << false;
+        QTest::newRow("single click does nothing") << false << "click" << Calls{} << false;
         QTest::newRow("double click removes the icon, then shows")
-            << false << "2" << Calls{"remove_tray_icon (hidden)"} << true;
+            << false << "double click" << Calls{"remove_tray_icon (hidden)"} << true;
         QTest::newRow("double click after maximising")
-            << true << "2" << Calls{"remove_tray_icon (hidden)"} << true;
+            << true << "double click" << Calls{"remove_tray_icon (hidden)"} << true;
         QTest::newRow("显示窗口 shows, then removes the icon")
             << false << QString::fromUtf8("显示窗口") << Calls{"remove_tray_icon (shown)"} << true;
         QTest::newRow("退出 removes the icon and ends with 0")
@@ -129,10 +131,11 @@ class TrayBehaviourTest : public QObject {
         minimise();
         platform_->calls.clear();
 
-        bool is_kind = false;
-        const int kind = event.toInt(&is_kind);
-        if (is_kind) {
-            tray()->on_tray_event(kind);
+        // Icon events come through the callback given with the icon; menu items directly.
+        if (event == "click") {
+            platform_->tray_event(TrayEvent::click);
+        } else if (event == "double click") {
+            platform_->tray_event(TrayEvent::double_click);
         } else {
             menu_item(event.toUtf8().constData())->trigger();
         }
@@ -150,7 +153,7 @@ class TrayBehaviourTest : public QObject {
     void context_request_pops_up_the_tray_menu() {
         minimise();
         platform_->calls.clear();
-        tray()->on_tray_event(3);
+        platform_->tray_event(TrayEvent::context_menu);
         QMenu* menu = tray()->menu();
         QCOMPARE(menu->objectName(), QString::fromUtf8("托盘菜单"));
         QTRY_VERIFY(menu->isVisible());
@@ -159,6 +162,14 @@ class TrayBehaviourTest : public QObject {
         QCOMPARE(items, QStringList({QString::fromUtf8("显示窗口"), QString::fromUtf8("退出")}));
         QVERIFY(platform_->calls.empty());
         menu->hide();
+    }
+
+    void an_icon_event_after_the_main_window_is_gone_does_nothing() {
+        minimise();
+        window_.reset();
+        platform_->calls.clear();
+        platform_->tray_event(TrayEvent::double_click);
+        QVERIFY(platform_->calls.empty());
     }
 
     void closing_removes_the_icon_stops_the_counter_and_ends_with_0() {

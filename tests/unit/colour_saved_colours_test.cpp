@@ -92,7 +92,7 @@ TEST(SavedColours, FillsFreedSlotsLowestFirstThenReportsFull) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "颜色保存区没有空位了，请右键删除一个颜色再尝试保存！");
     EXPECT_EQ(platform.messages[0].title, "提示");
-    EXPECT_EQ(platform.messages[0].flags, 4144);
+    EXPECT_EQ(testing::describe(platform.messages[0].style), "ok, warning, system modal");
     for (int n = 1; n <= 5; ++n) EXPECT_NE(slots.slot(n), 0xABCDEF);
     for (const std::string& call : platform.calls) EXPECT_FALSE(call.starts_with("registry_write"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text/gb18030.h"
 #include "fake_platform.h"
@@ -32,23 +33,30 @@ TEST(OnlineReplyTest, OnlyTheExactReplyMeansOnline) {
     }
 }
 
-TEST(QueryOnlineTest, SendsTheAccountAsTypedAndReadsTheReply) {
+TEST(QueryOnlineTest, SendsTheAccountAsTypedAndReadsTheReplyWhenItArrives) {
     testing::FakePlatform platform;
+    std::vector<bool> answers;
+    const auto record = [&](bool online) { answers.push_back(online); };
     const std::string account = from_utf8("旗舰 店_1");
     const std::string address =
         "http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids=" + account;
     platform.serve(address, "online[0]=1;");
-    EXPECT_TRUE(query_online(platform, account, "http://status.example"));
+    query_online(platform, account, "http://status.example", record);
     EXPECT_EQ(platform.http_requests, std::vector<std::string>{address});
+    EXPECT_TRUE(answers.empty());
+    platform.answer_http();
+    EXPECT_EQ(answers, std::vector<bool>{true});
 
     // A request that does not transfer reads as offline, like an offline answer.
-    EXPECT_FALSE(query_online(platform, "nobody", "http://status.example"));
+    query_online(platform, "nobody", "http://status.example", record);
     // An empty account is queried too.
     platform.http_requests.clear();
-    EXPECT_FALSE(query_online(platform, "", "http://status.example"));
+    query_online(platform, "", "http://status.example", record);
     EXPECT_EQ(platform.http_requests,
               std::vector<std::string>{
                   "http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids="});
+    platform.answer_http();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/startup/memory_trim.h"
@@ -97,20 +98,28 @@ TEST(Skin, AnUnwritableSkinFileIsNotApplied) {
     EXPECT_TRUE(platform.applied_skins.empty());
 }
 
-TEST(StartupSequence, RunsItsStepsInOrder) {
+TEST(StartupSequence, RunsItsStepsInOrderAndStartsTheCounterOnceTheCheckIsDone) {
     FakePlatform platform;
+    std::function<void()> check_done;
     run_startup_sequence(platform,
                          {
-                             .check_for_update = [&] { platform.calls.push_back("update"); },
+                             .check_for_update =
+                                 [&](std::function<void()> then) {
+                                     platform.calls.push_back("update");
+                                     check_done = std::move(then);
+                                 },
                              .start_user_counter = [&] { platform.calls.push_back("counter"); },
                          });
-    const std::vector<std::string> expected{
+    std::vector<std::string> expected{
         "start_timer 3000",
         "write_file " + platform.data_dir + "pannorix.skn",
         "apply_skin " + platform.data_dir + "pannorix.skn",
         "update",
-        "counter",
     };
+    EXPECT_EQ(platform.calls, expected);
+    ASSERT_TRUE(check_done);
+    check_done();
+    expected.push_back("counter");
     EXPECT_EQ(platform.calls, expected);
     EXPECT_EQ(platform.files[platform.data_dir + "pannorix.skn"], skin_file(49));
 }

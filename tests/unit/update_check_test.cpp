@@ -51,31 +51,31 @@ TEST(DecideUpdateTest, AnyOccurrenceOfTheVersionInAFetchedPageMeansCurrent) {
 constexpr const char* version_url = "http://versions.test/author/item/1";
 constexpr const char* download_url = "http://downloads.test/share/link?shareid=1&uk=2";
 
-// Each message box the check showed, as "text | flags | title".
+// Each message box the check showed, as "text | style | title".
 std::vector<std::string> shown_messages(const testing::FakePlatform& platform) {
     std::vector<std::string> shown;
     for (const testing::ShownMessage& message : platform.messages) {
-        shown.push_back(message.text + " | " + std::to_string(message.flags) + " | " +
+        shown.push_back(message.text + " | " + testing::describe(message.style) + " | " +
                         message.title);
     }
     return shown;
 }
 
-TEST(CheckForUpdateTest, TellsTheVerdictAndOpensTheDownloadPageOnlyOnYes) {
-    const std::string current = "当前为最新版本. | 0 | 信息：";
-    const std::string question = "有新版本,是否跳转更新地址! | 4 | 信息：";
+TEST(CheckForUpdateTest, TellsTheVerdictWhenThePageArrivesAndOpensTheDownloadPageOnlyOnYes) {
+    const std::string current = "当前为最新版本. | ok | 信息：";
+    const std::string question = "有新版本,是否跳转更新地址! | yes/no | 信息：";
     const struct {
         const char* name;
         std::optional<HttpResponse> page;  // none: the page cannot be reached
-        int answer;
+        MessageAnswer answer;
         std::vector<std::string> shown;
         std::vector<std::string> opened;
     } cases[] = {
-        {"current", fetched(200, "<p>1.6</p>"), result_ok, {current}, {}},
-        {"newer, Yes", fetched(200, "<p>1.7</p>"), result_yes, {question}, {download_url}},
-        {"newer, No", fetched(200, "<p>1.7</p>"), result_no, {question}, {}},
-        {"unreachable", std::nullopt, result_yes, {}, {}},
-        {"server busy", fetched(503, "<p>busy</p>"), result_yes, {}, {}},
+        {"current", fetched(200, "<p>1.6</p>"), MessageAnswer::ok, {current}, {}},
+        {"newer, Yes", fetched(200, "<p>1.7</p>"), MessageAnswer::yes, {question}, {download_url}},
+        {"newer, No", fetched(200, "<p>1.7</p>"), MessageAnswer::no, {question}, {}},
+        {"unreachable", std::nullopt, MessageAnswer::yes, {}, {}},
+        {"server busy", fetched(503, "<p>busy</p>"), MessageAnswer::yes, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,9 +83,20 @@ TEST(CheckForUpdateTest, TellsTheVerdictAndOpensTheDownloadPageOnlyOnYes) {
         if (c.page) platform.http_responses[version_url] = *c.page;
         platform.message_answers = {c.answer};
 
-        check_for_update(platform, version_url, download_url);
-
+        bool finished = false;
+        check_for_update(platform, version_url, download_url, [&] {
+            // Once the user has had the answer, and only once.
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(shown_messages(platform), c.shown);
+            finished = true;
+        });
+        // Nothing is told while the page is on its way.
         EXPECT_THAT(platform.http_requests, ElementsAre(version_url));
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_FALSE(finished);
+
+        EXPECT_EQ(platform.answer_http(), 1);
+        EXPECT_TRUE(finished);
         EXPECT_EQ(shown_messages(platform), c.shown);
         EXPECT_EQ(platform.opened, c.opened);
     }

@@ -18,7 +18,7 @@ void start_calculator(Platform& platform) {
     platform.message_box(from_utf8("没有找到可以启动的计算器程序。\n"
                                    "请安装软件包 gnome-calculator（或 kcalc、mate-calc、"
                                    "galculator、qalculate-gtk、x11-apps 之一）后再试。"),
-                         message_flags::information_icon, from_utf8("计算器"));
+                         {.icon = MessageIcon::information}, from_utf8("计算器"));
 }
 
 }  // namespace pannorix

@@ -1,5 +1,7 @@
 #pragma once
-// Where the picker reads the screen: the desktop's screens, or a picture in tests.
+// Screen reading, a capability interface beside Platform (base/platform/platform.h):
+// where the picker reads the screen, the desktop's screens or a picture in tests. It
+// stands apart because only the picker needs it and it deals in Qt pictures.
 
 #include <QImage>
 #include <QPointF>

@@ -53,7 +53,7 @@ void PreviewWindow::show_preview(const std::string& code) {
     if (!file.written) {
         // An older preview must not stay on show as if it were this one.
         browser_->navigate(QUrl("about:blank"));
-        platform_.message_box(preview_failure_message(file.path), message_flags::warning_icon,
+        platform_.message_box(preview_failure_message(file.path), {.icon = MessageIcon::warning},
                               from_utf8("HTML预览"), window_handle(this));
         return;
     }

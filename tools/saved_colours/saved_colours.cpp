@@ -56,10 +56,9 @@ int SavedColours::save_current_colour(std::string_view decimal_text, std::int32_
         platform_.registry_write(saved_colour_path(n), current_colour);
         return n;
     }
-    platform_.message_box(
-        from_utf8("颜色保存区没有空位了，请右键删除一个颜色再尝试保存！"),
-        message_flags::ok_button | message_flags::warning_icon | message_flags::system_modal,
-        from_utf8("提示"), owner);
+    platform_.message_box(from_utf8("颜色保存区没有空位了，请右键删除一个颜色再尝试保存！"),
+                          {.icon = MessageIcon::warning, .modality = MessageModality::system},
+                          from_utf8("提示"), owner);
     return 0;
 }
 

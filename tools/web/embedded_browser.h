@@ -1,8 +1,9 @@
 #pragma once
-// The seam between the windows and the web engine. The engine lives in a library of
-// its own that the program loads the first time a window needs a browser, so start-up
-// never pays for it. These classes carry no meta-object: the library implements them
-// without linking anything of the program.
+// The embedded browser, a capability interface beside Platform (base/platform/platform.h):
+// the seam between the windows and the web engine. The engine lives in a library of its
+// own that the program loads the first time a window needs a browser, so start-up never
+// pays for it. These classes carry no meta-object: the library implements them without
+// linking anything of the program.
 
 #include <QWidget>
 #include <QtPlugin>

@@ -37,7 +37,7 @@ void show_code_or_prompt(Platform& platform, QPlainTextEdit* box, const Generate
     if (result.ok()) {
         show_code(box, result.code);
     } else {
-        platform.message_box(result.prompt, message_flags::information_icon, from_utf8("提示"));
+        platform.message_box(result.prompt, {.icon = MessageIcon::information}, from_utf8("提示"));
     }
 }
 

@@ -1,0 +1,172 @@
+// The desktop realisation of the platform where it maps the program's named styles,
+// answers and events onto Qt, and where its requests meet a real server.
+
+#include "app/platform/qt_platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "loopback_http_server.h"
+
+using pannorix::HttpResponse;
+using pannorix::MessageAnswer;
+using pannorix::MessageButtons;
+using pannorix::MessageIcon;
+using pannorix::MessageModality;
+using pannorix::MessageStyle;
+using pannorix::QtPlatform;
+using pannorix::TrayEvent;
+
+namespace {
+
+// What the user met in a message box, and what they did.
+struct SeenBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    bool stays_on_top = false;
+};
+
+// Shows a box through the platform; `act` answers it once it is on the screen.
+MessageAnswer show_box(QtPlatform& platform, const MessageStyle& style, SeenBox& seen,
+                       std::function<void(QMessageBox&)> act) {
+    QTimer::singleShot(0, [&seen, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) qFatal("no message box on the screen");
+        seen = {box->icon(), box->standardButtons(), box->standardButton(box->defaultButton()),
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        act(*box);
+    });
+    return platform.message_box("text", style, "title");
+}
+
+std::function<void(QMessageBox&)> click(QMessageBox::StandardButton button) {
+    return [button](QMessageBox& box) { box.button(button)->click(); };
+}
+
+// Waits for a request made through the platform to be answered.
+std::optional<HttpResponse> fetch(QtPlatform& platform, const std::string& url,
+                                  bool* answered_during_call = nullptr) {
+    std::optional<HttpResponse> answer;
+    bool on_gui_thread = false;
+    platform.http_get(url, [&](HttpResponse response) {
+        on_gui_thread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        answer = std::move(response);
+    });
+    if (answered_during_call) *answered_during_call = answer.has_value();
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) return std::nullopt;
+    if (!on_gui_thread) qFatal("an answer outside the GUI thread");
+    return answer;
+}
+
+}  // namespace
+
+class QtPlatformTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        QApplication::setWindowIcon(icon);
+    }
+
+    void messageBoxesShowTheirStyleAndReportTheAnswer() {
+        QtPlatform platform;
+        SeenBox seen;
+        QCOMPARE(show_box(platform, {}, seen, click(QMessageBox::Ok)), MessageAnswer::ok);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!seen.stays_on_top);
+
+        const MessageStyle question{.buttons = MessageButtons::yes_no};
+        QCOMPARE(show_box(platform, question, seen, click(QMessageBox::Yes)), MessageAnswer::yes);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.default_button, QMessageBox::Yes);
+        QCOMPARE(show_box(platform, question, seen, click(QMessageBox::No)), MessageAnswer::no);
+        // Escape declines the question.
+        QCOMPARE(show_box(platform, question, seen,
+                          [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+                 MessageAnswer::no);
+
+        QCOMPARE(
+            show_box(platform, {.icon = MessageIcon::information}, seen, click(QMessageBox::Ok)),
+            MessageAnswer::ok);
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        show_box(platform, {.icon = MessageIcon::warning, .modality = MessageModality::system},
+                 seen, click(QMessageBox::Ok));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY(seen.stays_on_top);
+    }
+
+    void trayIconReportsTheUsersActions() {
+        QtPlatform platform;
+        std::vector<TrayEvent> events;
+        platform.set_tray_icon("Pannorix", [&](TrayEvent event) { events.push_back(event); });
+        auto* icon = platform.findChild<QSystemTrayIcon*>("TrayIcon");
+        QVERIFY(icon);
+        QCOMPARE(icon->toolTip(), QString("Pannorix"));
+        for (auto reason :
+             {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::Context,
+              QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Unknown}) {
+            emit icon->activated(reason);
+        }
+        const std::vector<TrayEvent> expected{TrayEvent::click, TrayEvent::double_click,
+                                              TrayEvent::context_menu};
+        QCOMPARE(events, expected);
+
+        // A handler may take the icon away while it runs.
+        platform.set_tray_icon("Pannorix", [&](TrayEvent) { platform.remove_tray_icon(); });
+        emit icon->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(!icon->isVisible());
+        events.clear();
+        emit icon->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(events.empty());
+    }
+
+    void requestsAreAnsweredLaterOnTheGuiThread() {
+        pannorix::LoopbackHttpServer server;
+        server.set_response({200, "online[0]=1;"});
+        QtPlatform platform;
+        bool answered_during_call = true;
+        const std::optional<HttpResponse> answer =
+            fetch(platform, server.base_url() + "/status", &answered_during_call);
+        QVERIFY(!answered_during_call);
+        QVERIFY(answer);
+        QVERIFY(answer->succeeded());
+        QCOMPARE(answer->body, std::string("online[0]=1;"));
+
+        const std::optional<HttpResponse> refused =
+            fetch(platform, "http://127.0.0.1:" + std::to_string(pannorix::refused_port()));
+        QVERIFY(refused);
+        QVERIFY(!refused->transferred);
+    }
+
+    // The window's events and timers go on while a server keeps the request waiting.
+    void aSilentServerHoldsNothing() {
+        pannorix::LoopbackHttpServer server;
+        server.set_silent(true);
+        QtPlatform platform;
+        bool answered = false;
+        platform.http_get(server.base_url(), [&](HttpResponse) { answered = true; });
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(5);
+        QTRY_VERIFY(ticks >= 10);
+        QVERIFY(!answered);
+    }
+};
+
+QTEST_MAIN(QtPlatformTest)
+#include "qt_platform_test.moc"
