@@ -22,6 +22,10 @@
 namespace pannorix {
 
 void ColourPickerWindow::bindStillPick() {
+    // Without a live drag the tools need no held button: Space or Enter on a focused tool
+    // starts a pick too, so the whole pick can be made from the keyboard.
+    eyedropper_->setFocusPolicy(Qt::StrongFocus);
+    magnifier_->setFocusPolicy(Qt::StrongFocus);
     connect(still_pick_, &StillPick::shown, this, [this] { reading_ = &still_pick_->still(); });
     connect(still_pick_, &StillPick::pointed, this, [this](QPoint device) {
         if (still_tool_ == StillTool::eyedropper) {
@@ -74,6 +78,16 @@ bool ColourPickerWindow::stillToolEvent(StillTool tool, QEvent* event) {
                 beginStillPick(tool);
             }
             return true;
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Space:
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    if (!still_pick_->running()) beginStillPick(tool);
+                    return true;
+                default:
+                    return false;
+            }
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             // The still, not the tool, follows the pointer.
