@@ -10,7 +10,23 @@
 #include "resources/icons/program_icon.h"
 #include "tools/web/web_library.h"
 
+namespace {
+
+// A Wayland session gets a native Wayland client, which reads the screen through the
+// desktop's portal; X11 stays the fallback when the Wayland plugin is missing. A platform
+// the user names in QT_QPA_PLATFORM wins.
+void choose_window_system() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    const QString session = qEnvironmentVariable("XDG_SESSION_TYPE");
+    const bool wayland = session == QLatin1String("wayland") ||
+                         (session.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+    if (wayland) qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    choose_window_system();
     pannorix::prepare_web_engine_environment();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pannorix");

@@ -10,6 +10,8 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth xdotool xclip x11-utils imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi trayer
+  # Wayland: the native client plugin; for the tests, a headless sway with the screenshot portal
+  qt6-wayland sway xwayland grim wtype pipewire pipewire-bin xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 
 missing=()

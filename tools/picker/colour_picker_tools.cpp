@@ -33,6 +33,8 @@ QPointF global_position(QEvent* event) {
 
 std::int32_t ColourPickerWindow::last_picked_colour() { return colour_at_last_release; }
 
+void ColourPickerWindow::remember_pick(std::int32_t colour) { colour_at_last_release = colour; }
+
 bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == eyedropper_) return eyedropperEvent(event);
     if (watched == magnifier_) return magnifierEvent(event);
@@ -41,6 +43,7 @@ bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
+    if (still_pick_) return stillToolEvent(StillTool::eyedropper, event);
     const qreal ratio = devicePixelRatioF();
     if (is_left(event, QEvent::MouseButtonPress)) {
         eyedropper_->setPixmap(empty_tool_frame(ratio));
@@ -68,6 +71,7 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
 }
 
 bool ColourPickerWindow::magnifierEvent(QEvent* event) {
+    if (still_pick_) return stillToolEvent(StillTool::magnifier, event);
     const qreal ratio = devicePixelRatioF();
     if (is_left(event, QEvent::MouseButtonPress)) {
         magnifier_->setPixmap(empty_tool_frame(ratio));
@@ -106,7 +110,7 @@ void ColourPickerWindow::update_magnifier() {
     const CaptureRect rect =
         capture_rect(view_->width(), view_->height(), factor, pointer.x(), pointer.y());
     const QRect area(rect.left, rect.top, rect.width, rect.height);
-    view_->showArea(area, screen_.capture(area));
+    view_->showArea(area, reading_->capture(area));
     view_->repaint();
     region_info_->setText(qt_text(region_info_text(rect.left, rect.top, rect.width, rect.height)));
 }
@@ -114,7 +118,7 @@ void ColourPickerWindow::update_magnifier() {
 bool ColourPickerWindow::paletteEvent(QEvent* event) {
     if (is_left(event, QEvent::MouseButtonPress)) {
         palette_active_ = true;
-        pick_screen_colour(global_position(event));
+        pickFromPalette(static_cast<QMouseEvent*>(event));
         return true;
     }
     if (event->type() == QEvent::MouseMove && palette_active_) {
@@ -124,7 +128,7 @@ bool ColourPickerWindow::paletteEvent(QEvent* event) {
         if (!(move->buttons() & Qt::LeftButton)) {
             palette_active_ = false;
         } else if (palette_->rect().contains(move->position().toPoint())) {
-            pick_screen_colour(move->globalPosition());
+            pickFromPalette(static_cast<QMouseEvent*>(event));
         }
         return true;
     }

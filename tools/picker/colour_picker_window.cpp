@@ -14,6 +14,8 @@
 #include "tools/picker/palette_picture.h"
 #include "tools/picker/picker_pictures.h"
 #include "tools/picker/screen_source.h"
+#include "tools/picker/screenshot_portal.h"
+#include "tools/picker/still_pick.h"
 #include "tools/picker/zoom_maths.h"
 #include "tools/saved_colours/saved_colours_panel.h"
 #include "ui/form/control_factory.h"
@@ -35,12 +37,18 @@ Widget* place(Widget* widget, const char* name, int x, int y, int width, int hei
 }  // namespace
 
 ColourPickerWindow::ColourPickerWindow(Platform& platform)
-    : ColourPickerWindow(platform, desktop_screen()) {}
+    : ColourPickerWindow(platform, desktop_screen(),
+                         desktop_screenshots(platform.temporary_directory())) {}
 
-ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen)
+ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen,
+                                       ScreenshotSource* screenshots)
     : SubWindow("屏幕取色器", 620, 401), platform_(platform), screen_(screen) {
     move(50, 50);
     build();
+    if (screenshots) {
+        still_pick_ = new StillPick(*screenshots, this);
+        bindStillPick();
+    }
     magnifier_update_.setSingleShot(true);
     magnifier_update_.setInterval(0);
     connect(&magnifier_update_, &QTimer::timeout, this, &ColourPickerWindow::update_magnifier);
@@ -91,7 +99,10 @@ void ColourPickerWindow::build() {
 }
 
 void ColourPickerWindow::pick_screen_colour(const QPointF& global) {
-    const QRgb pixel = screen_.pixel_at(global);
+    show_colour(reading_->pixel_at(global));
+}
+
+void ColourPickerWindow::show_colour(QRgb pixel) {
     const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
     current_->setColourValue(colour_from_rgb(red, green, blue));
     for (int row = 0; row < colour_notation_count; ++row) {

@@ -32,6 +32,14 @@ void MagnifierView::showArea(const QRect& area, std::vector<ScreenPiece> pieces)
     update();
 }
 
+void MagnifierView::restore(Shown shown) {
+    stretching_ = shown.stretching;
+    natural_ = std::move(shown.natural);
+    area_ = shown.area;
+    pieces_ = std::move(shown.pieces);
+    update();
+}
+
 void MagnifierView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect inner = contentsRect();

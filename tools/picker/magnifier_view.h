@@ -23,6 +23,16 @@ class MagnifierView : public QFrame {
     // every screen) are drawn black.
     void showArea(const QRect& area, std::vector<ScreenPiece> pieces);
 
+    // What the view shows, to be put back as it was.
+    struct Shown {
+        bool stretching = false;
+        QPixmap natural;
+        QRect area;
+        std::vector<ScreenPiece> pieces;
+    };
+    Shown shown() const { return {stretching_, natural_, area_, pieces_}; }
+    void restore(Shown shown);
+
     bool isStretching() const { return stretching_; }
     bool hasPicture() const { return !natural_.isNull() || !pieces_.empty(); }
     QRect shownArea() const { return area_; }

@@ -1,0 +1,7 @@
+#include "tools/picker/screenshot_source.h"
+
+namespace pannorix {
+
+ScreenshotSource::~ScreenshotSource() = default;
+
+}  // namespace pannorix
