@@ -20,7 +20,8 @@ echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
   fail "the dependencies do not come from the shared libraries: $(dpkg-deb --field "$deb" Depends)"
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# lintian leaves a cache file in its temporary folder: give it ours.
+TMPDIR=$scratch lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
