@@ -10,6 +10,7 @@ mkdir -m 700 "$scratch/runtime"
 
 program="" xvfb=""
 stop() {
+  trap '' INT TERM # a second Ctrl-C must not cut the clean-up short
   if [ -n "$program" ]; then
     kill -TERM -- "-$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
