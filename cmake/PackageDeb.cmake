@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name, so invisible to dpkg-shlibdeps: Qt's SVG image plugin draws the
 # pictures, the CJK font shows the Chinese captions, the translations the standard
-# buttons in Chinese.
+# buttons in Chinese, the Wayland plugin a native client on Wayland desktops.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 # The body of the description; its first line is the summary above.
