@@ -37,11 +37,12 @@ CommandWords read_command_words(const Command& command, std::span<const std::str
             options_ended = true;
             continue;
         }
+        if (word == short_help) return {true, {}, {}};
         const auto option = read_long_option(word);
-        if (word == short_help || (option && option->name == "help" && !option->value)) {
+        if (option && option->name == "help") {
+            if (option->value) return {false, "option '--help' takes no value", {}};
             return {true, {}, {}};
         }
-        if (option && option->name == "help") return {false, "option '--help' takes no value", {}};
         if (!option || !accepts(command, option->name)) {
             return {false, "unknown option '" + word + "' for '" + command.name + "'", {}};
         }
