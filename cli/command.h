@@ -37,6 +37,7 @@ inline Outcome usage_error(std::string message) { return {2, {}, std::move(messa
 
 struct Command {
     const char* name;
+    const char* summary;               // one line for the command list of `pannorix-gen --help`
     std::string help;                  // UTF-8, shown by `pannorix-gen COMMAND --help`
     std::vector<std::string> options;  // accepted option names; each takes one value
     std::size_t positional = 0;        // how many positional arguments it takes

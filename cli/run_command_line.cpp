@@ -3,63 +3,63 @@
 #include <algorithm>
 
 #include "base/text/gb18030.h"
+#include "cli/command_words.h"
+#include "cli/option_syntax.h"
 
 namespace pannorix::cli {
 namespace {
 
-constexpr const char* version_text = "pannorix-gen 1.6\n";
+// The first line is what help2man and packagers read: program (package) version.
+constexpr const char* version_text =
+    "pannorix-gen (Pannorix) 1.6\n"
+    "Copyright (C) 2026 the Pannorix developers.\n";
 
-std::string overview(const std::vector<Command>& commands) {
-    std::string text =
-        "Usage: pannorix-gen [--gbk] COMMAND [OPTIONS]\n"
-        "\n"
-        "Writes the code of one of Pannorix's generators to standard output, exactly as\n"
-        "the program's windows make it. Texts are UTF-8; with --gbk the output is in the\n"
-        "program's own GB18030/GBK bytes.\n"
-        "\n"
-        "Commands:\n";
-    for (const Command& command : commands) text.append("  ").append(command.name).append("\n");
-    text +=
-        "\n"
-        "Options:\n"
-        "  --gbk        write the output as GB18030/GBK bytes instead of UTF-8\n"
-        "  --help       show this help; COMMAND --help shows the command's options\n"
-        "  --version    show the version\n"
-        "\n"
-        "Exit status: 0 done, 1 the generator's prompt (incomplete input), 2 usage error.\n";
+std::string command_list(const std::vector<Command>& commands) {
+    std::size_t width = 0;
+    for (const Command& command : commands)
+        width = std::max(width, std::string(command.name).size());
+    std::string text;
+    for (const Command& command : commands) {
+        const std::string name = command.name;
+        text += "  " + name + std::string(width - name.size() + 2, ' ') + command.summary + "\n";
+    }
     return text;
 }
 
-Invocation usage_failure(const std::string& message) {
-    return {2, {}, "pannorix-gen: " + message + "\nTry 'pannorix-gen --help'.\n"};
+std::string overview(const std::vector<Command>& commands) {
+    return "Usage: pannorix-gen [--gbk] COMMAND [OPTIONS]\n"
+           "\n"
+           "Writes the code of one of Pannorix's generators to standard output, exactly as\n"
+           "the program's windows make it. Texts are UTF-8; with --gbk the output is in the\n"
+           "program's own GB18030/GBK bytes.\n"
+           "\n"
+           "Commands:\n" +
+           command_list(commands) +
+           "\n"
+           "Options:\n"
+           "  --gbk        write the output as GB18030/GBK bytes instead of UTF-8\n"
+           "  -h, --help   show this help; COMMAND --help shows the command's options\n"
+           "  --version    show the version\n"
+           "\n"
+           "A command's option takes its value as --option VALUE or --option=VALUE; a value\n"
+           "that begins with '-' and is not a number is written --option=VALUE. '--' ends\n"
+           "the options: every word after it is an argument.\n"
+           "\n"
+           "Exit status: 0 done, 1 the generator's prompt (incomplete input), 2 usage error,\n"
+           "3 the output could not be written.\n";
 }
 
-// Parses "--name value" pairs and positional arguments of one command.
-std::string parse_arguments(const Command& command, std::span<const std::string> words,
-                            Arguments& arguments) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word.size() > 2 && word.starts_with("--")) {
-            const std::string name = word.substr(2);
-            if (std::find(command.options.begin(), command.options.end(), name) ==
-                command.options.end()) {
-                return "unknown option '" + word + "' for '" + command.name + "'";
-            }
-            if (i + 1 >= words.size()) return "option '" + word + "' needs a value";
-            const auto value = from_utf8_strict(words[++i]);
-            if (!value) return "the value of '" + word + "' is not valid UTF-8";
-            arguments.options[name] = *value;
-            continue;
-        }
-        const auto value = from_utf8_strict(word);
-        if (!value) return "an argument is not valid UTF-8";
-        arguments.positional.push_back(*value);
-    }
-    if (arguments.positional.size() != command.positional) {
-        return "'" + std::string(command.name) + "' takes " + std::to_string(command.positional) +
-               " argument(s), " + std::to_string(arguments.positional.size()) + " given";
-    }
-    return {};
+// A usage error: the message, then where to read how the command line goes.
+Invocation usage_failure(const std::string& message, const std::string& help_command) {
+    return {2, {}, "pannorix-gen: " + message + "\nTry '" + help_command + "'.\n"};
+}
+
+Invocation usage_failure(const std::string& message) {
+    return usage_failure(message, "pannorix-gen --help");
+}
+
+Invocation usage_failure(const std::string& message, const Command& command) {
+    return usage_failure(message, "pannorix-gen " + std::string(command.name) + " --help");
 }
 
 }  // namespace
@@ -68,17 +68,24 @@ Invocation run_command_line(std::span<const std::string> arguments,
                             const std::vector<Command>& commands) {
     bool gbk = false;
     std::size_t next = 0;
-    for (; next < arguments.size() && arguments[next].starts_with("--"); ++next) {
-        const std::string& option = arguments[next];
-        if (option == "--gbk") {
-            gbk = true;
-        } else if (option == "--help") {
-            return {0, overview(commands), {}};
-        } else if (option == "--version") {
-            return {0, version_text, {}};
-        } else {
-            return usage_failure("unknown option '" + option + "'");
+    for (; next < arguments.size(); ++next) {
+        const std::string& word = arguments[next];
+        if (word == end_of_options) {
+            ++next;
+            break;
         }
+        if (!looks_like_option(word)) break;
+        const auto option = read_long_option(word);
+        const std::string_view name = word == short_help ? "help" : option ? option->name : "";
+        if (name != "gbk" && name != "help" && name != "version") {
+            return usage_failure("unknown option '" + word + "'");
+        }
+        if (option && option->value) {
+            return usage_failure("option '--" + std::string(name) + "' takes no value");
+        }
+        if (name == "help") return {0, overview(commands), {}};
+        if (name == "version") return {0, version_text, {}};
+        gbk = true;
     }
     if (next == arguments.size()) return usage_failure("no command given");
 
@@ -87,22 +94,14 @@ Invocation run_command_line(std::span<const std::string> arguments,
                                       [&name](const Command& c) { return name == c.name; });
     if (command == commands.end()) return usage_failure("unknown command '" + name + "'");
 
-    const auto words = arguments.subspan(next + 1);
-    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
-        return {0, command->help, {}};
-    }
-    Arguments parsed;
-    if (const std::string problem = parse_arguments(*command, words, parsed); !problem.empty()) {
-        return usage_failure(problem);
-    }
+    const CommandWords words = read_command_words(*command, arguments.subspan(next + 1));
+    if (words.help) return {0, command->help, {}};
+    if (!words.problem.empty()) return usage_failure(words.problem, *command);
 
-    const Outcome outcome = command->run(parsed);
+    const Outcome outcome = command->run(words.arguments);
+    if (outcome.exit_code == 2) return usage_failure(to_utf8(outcome.message), *command);
     Invocation result{outcome.exit_code, gbk ? outcome.output : to_utf8(outcome.output), {}};
-    if (!outcome.message.empty()) {
-        const std::string message = to_utf8(outcome.message);
-        result.standard_error =
-            outcome.exit_code == 2 ? "pannorix-gen: " + message + "\n" : message + "\n";
-    }
+    if (!outcome.message.empty()) result.standard_error = to_utf8(outcome.message) + "\n";
     return result;
 }
 

@@ -9,7 +9,7 @@ namespace pannorix::cli {
 
 Command background_command() {
     return generator_command(
-        "background",
+        "background", "the CSS of a fixed, centred page background",
         "Writes the CSS that shows the picture at address T as a fixed, centred page\n"
         "background that does not repeat. The address goes in as given.\n",
         background_fields,

@@ -9,7 +9,7 @@ namespace pannorix::cli {
 
 Command badge_command() {
     return generator_command(
-        "badge",
+        "badge", "the messenger badge of an account",
         "Writes the messenger badge: a link that opens a chat with ACCOUNT, showing its\n"
         "live status picture with TIP as the picture's text. Style 2 also shows the\n"
         "account's name. The output is one line without a line end.\n"

@@ -8,7 +8,7 @@ namespace pannorix::cli {
 
 Command carousel_command() {
     return generator_command(
-        "carousel",
+        "carousel", "the HTML of a page-wide carousel of five slides",
         "Writes the HTML of a page-wide carousel of five slides with their links, two arrows\n"
         "and a bar of thumbnails (CR LF line ends). Without a width or a height it writes the\n"
         "prompt to standard error and ends with status 1. Texts go in as given.\n",

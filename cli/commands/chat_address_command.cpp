@@ -17,6 +17,7 @@ Outcome write_chat_address(const Arguments& arguments) {
 Command chat_address_command() {
     return {
         .name = "chat-address",
+        .summary = "the address of the messenger's chat page for an account",
         .help =
             "Usage: pannorix-gen chat-address --account ACCOUNT\n"
             "\n"

@@ -46,6 +46,7 @@ Outcome write_notations(const Arguments& arguments) {
 Command colour_command() {
     return {
         .name = "colour",
+        .summary = "a colour in the colour picker's eight notations",
         .help =
             "Usage: pannorix-gen colour RED GREEN BLUE\n"
             "\n"

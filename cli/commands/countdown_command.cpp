@@ -8,7 +8,7 @@ namespace pannorix::cli {
 
 Command countdown_command() {
     return generator_command(
-        "countdown",
+        "countdown", "the HTML of a sale block that counts down to its end",
         "Writes the HTML of a 950x400 sale block that counts down to the end time (LF\n"
         "line ends). Texts go in as given; the end time is not checked.\n",
         countdown_fields,

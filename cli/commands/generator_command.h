@@ -11,15 +11,19 @@
 
 namespace pannorix::cli {
 
-// about: what the command writes, shown under the usage line. make: the outcome for an
-// input record filled from the options.
+// summary: its line in the command list. about: what the command writes, shown under the
+// usage line. make: the outcome for an input record filled from the options.
 template <typename Input, typename Make>
-Command generator_command(const char* name, const char* about, InputFields<Input> fields,
-                          Make make) {
+Command generator_command(const char* name, const char* summary, const char* about,
+                          InputFields<Input> fields, Make make) {
     OptionDescriber describer;
     Input unused;
     fields(describer, unused);
-    return {name, describer.help(name, about), describer.names(), 0,
+    return {name,
+            summary,
+            describer.help(name, about),
+            describer.names(),
+            0,
             [fields, make](const Arguments& arguments) -> Outcome {
                 Input input;
                 OptionReader reader(arguments);

@@ -8,7 +8,7 @@ namespace pannorix::cli {
 
 Command nav_command() {
     return generator_command(
-        "nav",
+        "nav", "the CSS that recolours a shop's navigation bar",
         "Writes the 25 CSS rules that recolour a shop's navigation bar and its category\n"
         "drop-down (CR LF line ends). COLOUR is #rrggbb or a decimal colour value\n"
         "(red + 256 * green + 65536 * blue); a colour left out is black. Texts go in as given.\n",

@@ -8,7 +8,7 @@ namespace pannorix::cli {
 
 Command poster_command() {
     return generator_command(
-        "poster",
+        "poster", "the HTML of a page-wide linked poster",
         "Writes the HTML of a page-wide poster: one linked picture placed from the middle of\n"
         "the page (LF line ends). Without a shop kind, a width or a height it writes the\n"
         "prompt to standard error and ends with status 1. Texts go in as given.\n",

@@ -7,6 +7,7 @@ namespace pannorix::cli {
 
 Command remove_categories_command() {
     return {"remove-categories",
+            "the CSS that hides the all-categories entry",
             "Usage: pannorix-gen remove-categories\n"
             "\n"
             "Writes the CSS that hides the all-categories entry of a shop's navigation bar.\n",

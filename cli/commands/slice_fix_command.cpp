@@ -7,6 +7,7 @@ namespace pannorix::cli {
 
 Command slice_fix_command() {
     return {"slice-fix",
+            "the <img opening that closes gaps between sliced pictures",
             "Usage: pannorix-gen slice-fix\n"
             "\n"
             "Writes '<img style=\"display:block;\" ' (ending with a space): put it in place of\n"

@@ -5,15 +5,15 @@ namespace {
 
 // What each colour paints, in two columns: colour n and colour n + 9.
 constexpr const char* colour_help =
-    "  --c1  all-categories background      --c10 second-level background\n"
-    "  --c2  all-categories text            --c11 second-level text\n"
-    "  --c3  first-level background         --c12 second-level hover background\n"
-    "  --c4  first-level text               --c13 second-level hover text\n"
-    "  --c5  third-level background         --c14 third-level text\n"
-    "  --c6  first-level hover background   --c15 third-level hover background\n"
-    "  --c7  first-level hover text         --c16 third-level hover text\n"
+    "  --c1  all-categories background        --c10 second-level background\n"
+    "  --c2  all-categories text              --c11 second-level text\n"
+    "  --c3  first-level background           --c12 second-level hover background\n"
+    "  --c4  first-level text                 --c13 second-level hover text\n"
+    "  --c5  third-level background           --c14 third-level text\n"
+    "  --c6  first-level hover background     --c15 third-level hover background\n"
+    "  --c7  first-level hover text           --c16 third-level hover text\n"
     "  --c8  all-categories hover background  --c17 selected entry background\n"
-    "  --c9  all-categories hover text      --c18 selected entry text\n";
+    "  --c9  all-categories hover text        --c18 selected entry text\n";
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 """pannorix-gen as scripts use it: the real binary, its output bytes in UTF-8 and in
-GBK, the prompt with status 1 and usage errors with status 2."""
+GBK, the prompt with status 1, usage errors with status 2, a failed write with status 3,
+and the GNU conventions that scripts and help2man rely on."""
 
 import os
+import re
 import subprocess
 
 GEN = os.environ["PANNORIX_GEN"]
@@ -92,11 +94,43 @@ def every_command_has_help():
               "%s --help: %r" % (command, out[:60]))
 
 
+def follows_gnu_conventions():
+    _, spaced, _ = gen("carousel", "--width", "1440", "--height", "400", "--link1", "-1")
+    status, joined, _ = gen("carousel", "--width=1440", "--height=400", "--link1=-1")
+    check(status == 0 and joined == spaced, "--option=value is --option value")
+
+    status, out, err = gen("background", "--address", "--help")
+    check(status == 2 and out == b"", "a value that looks like an option: %d" % status)
+    check(err.endswith(b"Try 'pannorix-gen background --help'.\n"), "try line %r" % err)
+    status, out, _ = gen("background", "--address=--help")
+    check(status == 0 and out.startswith(b"body{background-image:url(--help);"), "--address=")
+
+    status, out, _ = gen("colour", "--", "1", "2", "3")
+    check(status == 0 and out.startswith(b"decimal\t197121\n"), "-- ends the options")
+    check(gen("colour", "-h") == gen("colour", "--help"), "-h is --help")
+
+    status, out, _ = gen("-h")
+    for command in COMMANDS:
+        check(re.search(b"\n  " + command.encode() + b" +[a-z<]", out), "%s listed" % command)
+    status, out, _ = gen("--version")
+    check(status == 0 and out.startswith(b"pannorix-gen (Pannorix) 1.6\n"), "version %r" % out)
+
+
+def write_errors_end_with_status_three():
+    with open("/dev/full", "wb") as full:
+        result = subprocess.run([GEN, "colour", "1", "2", "3"], stdout=full,
+                                stderr=subprocess.PIPE, timeout=10)
+    check(result.returncode == 3, "status %d on a full device" % result.returncode)
+    check(b"write error" in result.stderr, "message %r" % result.stderr)
+
+
 def main():
     outputs_are_exact()
     prompts_end_with_status_one()
     usage_errors_end_with_status_two()
     every_command_has_help()
+    follows_gnu_conventions()
+    write_errors_end_with_status_three()
 
 
 if __name__ == "__main__":

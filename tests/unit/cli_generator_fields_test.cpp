@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 
+#include "cli/command_table.h"
 #include "cli/commands/generator_command.h"
 #include "cli/run_command_line.h"
 
@@ -34,8 +36,8 @@ void sample_fields(InputForm& form, Sample& sample) {
 }
 
 std::vector<Command> sample_commands() {
-    return {generator_command("sample-with-a-long-name", "Writes the record.\n", sample_fields,
-                              [](const Sample& s) {
+    return {generator_command("sample-with-a-long-name", "a record", "Writes the record.\n",
+                              sample_fields, [](const Sample& s) {
                                   std::string out = std::to_string(s.size.value_or(0)) +
                                                     std::to_string(s.level.value_or(0)) + "|" +
                                                     s.title + "|" + s.rows[0] + "," + s.rows[1];
@@ -58,16 +60,20 @@ TEST(GeneratorFields, OptionsFillTheRecordAndLeftOutOnesKeepItsDefaults) {
     // An empty size chooses nothing; the level refuses an empty word.
     EXPECT_EQ(run({"--size", ""}).exit_code, 0);
     EXPECT_EQ(run({"--level", ""}).standard_error,
-              "pannorix-gen: --level must be 1 or 2, not ''\n");
+              "pannorix-gen: --level must be 1 or 2, not ''\n"
+              "Try 'pannorix-gen sample-with-a-long-name --help'.\n");
 }
 
 TEST(GeneratorFields, TheFirstRefusedOptionIsTheUsageError) {
     const Invocation result = run({"--c1", "red", "--size", "medium"});
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_EQ(result.standard_output, "");
-    EXPECT_EQ(result.standard_error, "pannorix-gen: --size: 'medium' is not small or large\n");
-    EXPECT_EQ(run({"--c1", "red"}).standard_error,
-              "pannorix-gen: --c1: 'red' is not a colour (#rrggbb or 0 to 16777215)\n");
+    EXPECT_EQ(result.standard_error,
+              "pannorix-gen: --size: 'medium' is not small or large\n"
+              "Try 'pannorix-gen sample-with-a-long-name --help'.\n");
+    EXPECT_TRUE(run({"--c1", "red"})
+                    .standard_error.starts_with(
+                        "pannorix-gen: --c1: 'red' is not a colour (#rrggbb or 0 to 16777215)\n"));
     EXPECT_NE(run({"--row3", "x"}).standard_error.find("unknown option '--row3'"),
               std::string::npos);
 }
@@ -85,6 +91,20 @@ TEST(GeneratorFields, HelpWrapsTheUsageAndAlignsTheOptionLines) {
         "  --title T  the title, a rather long option\n"
         "  --rowN T   row N\n"
         "  --c1 and --c2  the two colours\n");
+}
+
+TEST(GeneratorFields, NavHelpKeepsTheColourColumnsAligned) {
+    const std::string help =
+        run_command_line(std::vector<std::string>{"nav", "--help"}, commands()).standard_output;
+    std::vector<std::size_t> second_columns;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  --c")) continue;
+        second_columns.push_back(line.find("--c", 5));
+        EXPECT_EQ(line.find_first_not_of(' ', 8), 8u) << line;  // the description column
+    }
+    ASSERT_EQ(second_columns.size(), 9u) << help;
+    for (std::size_t column : second_columns) EXPECT_EQ(column, second_columns.front()) << help;
 }
 
 }  // namespace
