@@ -67,13 +67,13 @@ def main():
         "const std::array<std::uint16_t, two_byte_count> two_byte_table = {\n"
         + "\n".join(rows)
         + "\n};\n"
-        "// clang-format on\n"
         "\n"
         "const std::array<MovedCharacter, moved_count> moved_characters = {{\n"
         + "\n".join(
             f"    {{0x{code:04X}, 0x{old:04X}, 0x{new:04X}}}," for code, (old, new) in MOVED.items()
         )
         + "\n}};\n"
+        "// clang-format on\n"
         "\n"
         "}  // namespace pannorix::gb18030\n"
     )

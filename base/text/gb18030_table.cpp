@@ -2183,7 +2183,6 @@ const std::array<std::uint16_t, two_byte_count> two_byte_table = {
     0xE4B7, 0xE4B8, 0xE4B9, 0xE4BA, 0xE4BB, 0xE4BC, 0xE4BD, 0xE4BE, 0xE4BF, 0xE4C0, 0xE4C1,
     0xE4C2, 0xE4C3, 0xE4C4, 0xE4C5,
 };
-// clang-format on
 
 const std::array<MovedCharacter, moved_count> moved_characters = {{
     {0xA8BC, 0xE7C7, 0x1E3F},
@@ -2206,5 +2205,6 @@ const std::array<MovedCharacter, moved_count> moved_characters = {{
     {0xFE90, 0xE854, 0x9FBA},
     {0xFEA0, 0xE864, 0x9FBB},
 }};
+// clang-format on
 
 }  // namespace pannorix::gb18030
