@@ -16,6 +16,7 @@
 #include "fake_platform.h"
 #include "generators/messenger/messenger_badge.h"
 #include "loopback_http_server.h"
+#include "ui/qt_text.h"
 
 using pannorix::from_utf8;
 using pannorix::MainWindow;
