@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/text/gb18030_table.h"
 
@@ -43,14 +45,16 @@ std::uint16_t two_byte_code(std::size_t index) {
                                       (trail_index + (trail_index < 0x3F ? 0x40 : 0x41)));
 }
 
-BmpTables build_bmp_tables() {
-    BmpTables tables;
+// Built once on the heap: the tables and their scratch space would take half a
+// megabyte of the stack of whichever thread converts first.
+std::unique_ptr<const BmpTables> build_bmp_tables() {
+    auto tables = std::make_unique<BmpTables>();
     // The arithmetic order of the four-byte part skips what the first edition's two-byte
     // part held; a moved character's four-byte code goes to its private-use partner.
-    std::array<bool, 0x10000> first_edition_two_byte{};
-    std::array<std::uint16_t, 0x10000> four_byte_holder{};
+    std::vector<bool> first_edition_two_byte(0x10000);
+    std::vector<std::uint16_t> four_byte_holder(0x10000);
     for (std::size_t i = 0; i < two_byte_table.size(); ++i) {
-        tables.code_of[two_byte_table[i]] = two_byte_code(i);
+        tables->code_of[two_byte_table[i]] = two_byte_code(i);
         first_edition_two_byte[two_byte_table[i]] = true;
     }
     for (const auto& moved : moved_characters) {
@@ -63,16 +67,16 @@ BmpTables build_bmp_tables() {
         if (is_surrogate(c) || first_edition_two_byte[c]) continue;
         const std::uint16_t holder =
             four_byte_holder[c] != 0 ? four_byte_holder[c] : static_cast<std::uint16_t>(c);
-        tables.four_byte_point[index] = holder;
-        tables.code_of[holder] = BmpTables::four_byte_flag + index;
+        tables->four_byte_point[index] = holder;
+        tables->code_of[holder] = BmpTables::four_byte_flag + index;
         ++index;
     }
     return tables;
 }
 
 const BmpTables& bmp_tables() {
-    static const BmpTables tables = build_bmp_tables();
-    return tables;
+    static const std::unique_ptr<const BmpTables> tables = build_bmp_tables();
+    return *tables;
 }
 
 void append_four_byte(std::uint32_t index, std::string& out) {
