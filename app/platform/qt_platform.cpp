@@ -187,7 +187,13 @@ bool QtPlatform::write_file(const std::string& path, const std::string& bytes) {
 std::string QtPlatform::temporary_directory() {
     const QString path =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/private";
-    ensure_private_directory(path.toStdString());
+    // A folder that another user owns or points a symbolic link at could read or swap
+    // what is written there: none is handed out then, and the reason goes to the log.
+    if (const std::string refusal = ensure_private_directory(path.toStdString());
+        !refusal.empty()) {
+        qWarning("%s", refusal.c_str());
+        return {};
+    }
     return directory_with_separator(path);
 }
 

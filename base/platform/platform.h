@@ -73,7 +73,9 @@ class Platform {
     virtual bool file_exists(const std::string& path) = 0;
     // Creates or replaces the whole file; never follows a symbolic link.
     virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
-    // A private per-user directory (mode 0700) for the preview file; ends with '/'.
+    // A private per-user directory (mode 0700) for the preview file; ends with '/'. Empty
+    // when no private directory can be had (the folder is a symbolic link or another
+    // user's).
     virtual std::string temporary_directory() = 0;
     // The per-user data directory (skin file); ends with '/'.
     virtual std::string data_directory() = 0;

@@ -1,66 +1,126 @@
 #include "base/text/gb18030.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <cstddef>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
+
+#include "base/text/gb18030_table.h"
 
 namespace pannorix {
 namespace {
 
+using gb18030::moved_characters;
+using gb18030::two_byte_table;
+
 constexpr char replacement_character[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// One conversion direction, opened on first use in a thread and closed when the
-// thread ends. An iconv descriptor must not be shared between threads.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much of input as possible and appends it to out. Returns the number
-    // of input bytes consumed and the errno of the stop (0 when all was converted).
-    std::pair<std::size_t, int> convert(std::string_view input, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // initial shift state
-        // iconv's prototype takes a non-const input pointer but never writes through it.
-        char* in = const_cast<char*>(input.data());
-        std::size_t in_left = input.size();
-        char buffer[1024];
-        while (in_left > 0) {
-            char* out_ptr = buffer;
-            std::size_t out_left = sizeof buffer;
-            const std::size_t result = iconv(cd_, &in, &in_left, &out_ptr, &out_left);
-            const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-            if (result == static_cast<std::size_t>(-1) && error != E2BIG) {
-                return {input.size() - in_left, error};
-            }
-        }
-        return {input.size(), 0};
-    }
-
-  private:
-    iconv_t cd_;
-};
-
-Converter& utf8_to_gb18030() {
-    thread_local Converter converter("GB18030", "UTF-8");
-    return converter;
-}
-
-Converter& gb18030_to_utf8() {
-    thread_local Converter converter("UTF-8", "GB18030");
-    return converter;
-}
+// Four-byte codes count linearly: b1 0x81-0xFE, b2 0x30-0x39, b3 0x81-0xFE, b4 0x30-0x39.
+// The first 39420 stand for the BMP code points outside the two-byte part, in code point
+// order; from 189000 on they stand for U+10000-U+10FFFF in order. The rest is unassigned.
+constexpr std::uint32_t four_byte_bmp_count = 39420;
+constexpr std::uint32_t four_byte_supplementary_start = 189000;
+constexpr std::uint32_t four_byte_supplementary_end = four_byte_supplementary_start + 0x100000;
 
 bool in_range(unsigned char c, unsigned char low, unsigned char high) {
     return c >= low && c <= high;
+}
+
+bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The BMP both ways: code point -> code, and four-byte index -> code point.
+struct BmpTables {
+    // A two-byte code (0x8140-0xFEFE), or four_byte_flag plus a four-byte index; 0 for
+    // ASCII and surrogates.
+    static constexpr std::uint32_t four_byte_flag = 0x10000;
+    std::array<std::uint32_t, 0x10000> code_of{};
+    std::array<std::uint16_t, four_byte_bmp_count> four_byte_point{};
+};
+
+std::uint16_t two_byte_code(std::size_t index) {
+    const auto lead = static_cast<std::uint16_t>(0x81 + index / 190);
+    const auto trail_index = static_cast<std::uint16_t>(index % 190);
+    return static_cast<std::uint16_t>(lead << 8 |
+                                      (trail_index + (trail_index < 0x3F ? 0x40 : 0x41)));
+}
+
+// Built once on the heap: the tables and their scratch space would take half a
+// megabyte of the stack of whichever thread converts first.
+std::unique_ptr<const BmpTables> build_bmp_tables() {
+    auto tables = std::make_unique<BmpTables>();
+    // The arithmetic order of the four-byte part skips what the first edition's two-byte
+    // part held; a moved character's four-byte code goes to its private-use partner.
+    std::vector<bool> first_edition_two_byte(0x10000);
+    std::vector<std::uint16_t> four_byte_holder(0x10000);
+    for (std::size_t i = 0; i < two_byte_table.size(); ++i) {
+        tables->code_of[two_byte_table[i]] = two_byte_code(i);
+        first_edition_two_byte[two_byte_table[i]] = true;
+    }
+    for (const auto& moved : moved_characters) {
+        first_edition_two_byte[moved.standard] = false;
+        first_edition_two_byte[moved.private_use] = true;
+        four_byte_holder[moved.standard] = moved.private_use;
+    }
+    std::uint32_t index = 0;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (is_surrogate(c) || first_edition_two_byte[c]) continue;
+        const std::uint16_t holder =
+            four_byte_holder[c] != 0 ? four_byte_holder[c] : static_cast<std::uint16_t>(c);
+        tables->four_byte_point[index] = holder;
+        tables->code_of[holder] = BmpTables::four_byte_flag + index;
+        ++index;
+    }
+    return tables;
+}
+
+const BmpTables& bmp_tables() {
+    static const std::unique_ptr<const BmpTables> tables = build_bmp_tables();
+    return *tables;
+}
+
+void append_four_byte(std::uint32_t index, std::string& out) {
+    char bytes[4];
+    bytes[3] = static_cast<char>(0x30 + index % 10);
+    index /= 10;
+    bytes[2] = static_cast<char>(0x81 + index % 126);
+    index /= 126;
+    bytes[1] = static_cast<char>(0x30 + index % 10);
+    bytes[0] = static_cast<char>(0x81 + index / 10);
+    out.append(bytes, 4);
+}
+
+// Appends the GB18030 bytes of a Unicode scalar value: every one has exactly one code.
+void append_gb18030(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c >= 0x10000) {
+        append_four_byte(four_byte_supplementary_start + (c - 0x10000), out);
+    } else if (const std::uint32_t code = bmp_tables().code_of[c];
+               code >= BmpTables::four_byte_flag) {
+        append_four_byte(code - BmpTables::four_byte_flag, out);
+    } else {
+        out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+    }
+}
+
+void append_utf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 // The length of the well-formed UTF-8 sequence at utf8[pos] (valid = true), or of the
@@ -95,45 +155,75 @@ std::pair<std::size_t, bool> utf8_sequence(std::string_view utf8, std::size_t po
     return {length, true};
 }
 
-// Converts well-formed UTF-8 to program text; a character that GB18030 cannot hold
-// becomes '?'.
-void convert_valid_utf8(std::string_view utf8, std::string& out) {
-    Converter& converter = utf8_to_gb18030();
-    while (!utf8.empty()) {
-        std::size_t consumed = 0;
-        if (converter.ok()) {
-            consumed = converter.convert(utf8, out).first;
-        } else {
-            // No converter: ASCII passes, every other character becomes '?'.
-            while (consumed < utf8.size() && static_cast<unsigned char>(utf8[consumed]) < 0x80) {
-                out += utf8[consumed++];
-            }
-        }
-        utf8.remove_prefix(consumed);
-        if (utf8.empty()) break;
-        out += '?';
-        utf8.remove_prefix(utf8_sequence(utf8, 0).first);
+// The scalar value of a well-formed UTF-8 sequence.
+char32_t utf8_value(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1) return lead;
+    char32_t value = lead & (0x7F >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        value = value << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
     }
+    return value;
 }
 
 // Converts UTF-8 to program text, or returns false at the first ill-formed sequence when
-// strict.
+// strict; otherwise each maximal ill-formed subpart becomes U+FFFD, which shows that
+// something was lost where a '?' would pass for text.
 bool convert_utf8(std::string_view utf8, bool strict, std::string& out) {
     out.reserve(utf8.size());
-    std::size_t run_start = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const auto [length, valid] = utf8_sequence(utf8, pos);
-        if (!valid) {
-            if (strict) return false;
-            convert_valid_utf8(utf8.substr(run_start, pos - run_start), out);
-            out += '?';
-            run_start = pos + length;
+        if (valid) {
+            append_gb18030(utf8_value(utf8.substr(pos, length)), out);
+        } else if (strict) {
+            return false;
+        } else {
+            append_gb18030(0xFFFD, out);
         }
         pos += length;
     }
-    convert_valid_utf8(utf8.substr(run_start), out);
     return true;
+}
+
+struct Gb18030Sequence {
+    std::size_t length;  // bytes consumed, at least one
+    char32_t value;      // no_character when the bytes are not GB18030
+};
+
+constexpr char32_t no_character = 0xFFFFFFFF;
+
+// Reads the GB18030 character at text[pos]. A byte sequence that is not GB18030 (or is cut
+// off at the end) consumes, as in the WHATWG gb18030 decoder: a lead byte with a
+// non-ASCII second byte together, a well-formed but unassigned four-byte code whole, and
+// otherwise the lead byte alone, so that an ASCII byte after it is read again.
+Gb18030Sequence gb18030_sequence(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {1, lead};
+    if (!in_range(lead, 0x81, 0xFE) || pos + 1 >= text.size()) return {1, no_character};
+    const unsigned char second = byte(1);
+    if (in_range(second, 0x30, 0x39)) {
+        if (pos + 3 >= text.size() || !in_range(byte(2), 0x81, 0xFE) ||
+            !in_range(byte(3), 0x30, 0x39)) {
+            return {1, no_character};
+        }
+        const std::uint32_t index =
+            ((static_cast<std::uint32_t>(lead - 0x81) * 10 + (second - 0x30)) * 126 +
+             (byte(2) - 0x81)) *
+                10 +
+            (byte(3) - 0x30);
+        if (index < four_byte_bmp_count) return {4, bmp_tables().four_byte_point[index]};
+        if (index >= four_byte_supplementary_start && index < four_byte_supplementary_end) {
+            return {4, 0x10000 + (index - four_byte_supplementary_start)};
+        }
+        return {4, no_character};
+    }
+    if (in_range(second, 0x40, 0x7E) || in_range(second, 0x80, 0xFE)) {
+        const std::size_t index = (lead - 0x81) * 190u + second - (second < 0x7F ? 0x40 : 0x41);
+        return {2, two_byte_table[index]};
+    }
+    return {second >= 0x80 ? 2u : 1u, no_character};
 }
 
 }  // namespace
@@ -153,26 +243,14 @@ std::optional<std::string> from_utf8_strict(std::string_view utf8) {
 std::string to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
-    Converter& converter = gb18030_to_utf8();
-    while (!text.empty()) {
-        std::size_t consumed = 0;
-        if (converter.ok()) {
-            consumed = converter.convert(text, out).first;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto [length, value] = gb18030_sequence(text, pos);
+        if (value == no_character) {
+            out += replacement_character;
         } else {
-            while (consumed < text.size() && static_cast<unsigned char>(text[consumed]) < 0x80) {
-                out += text[consumed++];
-            }
+            append_utf8(value, out);
         }
-        text.remove_prefix(consumed);
-        if (text.empty()) break;
-        // A byte sequence that is not GB18030 (or is cut off at the end). As in the
-        // WHATWG gb18030 decoder, a lead byte and a non-ASCII second byte are dropped
-        // together; an ASCII byte after a lead byte is kept and read again.
-        out += replacement_character;
-        const auto lead = static_cast<unsigned char>(text[0]);
-        const bool pair = text.size() >= 2 && in_range(lead, 0x81, 0xFE) &&
-                          static_cast<unsigned char>(text[1]) >= 0x80;
-        text.remove_prefix(pair ? 2 : 1);
+        pos += length;
     }
     return out;
 }

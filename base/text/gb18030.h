@@ -1,6 +1,8 @@
 #pragma once
 // The program's text is a byte string in GB18030 (the superset of GBK): every GBK
-// character keeps its exact GBK bytes. This module is the one place that converts.
+// character keeps its exact GBK bytes. This module is the one place that converts. It
+// follows the 2022 mapping, which is one-to-one: every Unicode scalar value has exactly
+// one GB18030 code and comes back from it as itself.
 
 #include <optional>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace pannorix {
 
-// UTF-8 to program text. Invalid UTF-8 sequences become '?'.
+// UTF-8 to program text. Each invalid UTF-8 sequence becomes U+FFFD.
 std::string from_utf8(std::string_view utf8);
 
 // UTF-8 to program text, or nothing when the input is not valid UTF-8.

@@ -62,11 +62,18 @@ std::string text_between(std::string_view text, std::string_view start_marker,
         text.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(q - p)));
 }
 
-std::string replace_all(std::string_view text, std::string_view placeholder,
-                        std::string_view value) {
+std::optional<std::string> replace_all_within(std::string_view text, std::string_view placeholder,
+                                              std::string_view value, std::size_t limit) {
+    if (text.size() > limit) return std::nullopt;
     if (placeholder.empty()) return std::string(text);  // nothing to look for
     std::string out;
     out.reserve(text.size());
+    // Appends a piece unless the result would pass the limit: then the work stops there.
+    const auto append = [&out, limit](std::string_view piece) {
+        if (piece.size() > limit - out.size()) return false;
+        out.append(piece);
+        return true;
+    };
     std::size_t copied = 0;  // a character boundary: everything before it is in out
     for (std::size_t hit; (hit = text.find(placeholder, copied)) != std::string_view::npos;) {
         // Walk the characters up to the raw hit: a hit on the second byte of a character
@@ -75,15 +82,20 @@ std::string replace_all(std::string_view text, std::string_view placeholder,
         while (boundary < hit) {
             boundary += std::min(character_length(text, boundary), text.size() - boundary);
         }
-        out.append(text.substr(copied, boundary - copied));
+        if (!append(text.substr(copied, boundary - copied))) return std::nullopt;
         copied = boundary;
         if (boundary == hit) {
-            out.append(value);
+            if (!append(value)) return std::nullopt;
             copied += placeholder.size();
         }
     }
-    out.append(text.substr(copied));
+    if (!append(text.substr(copied))) return std::nullopt;
     return out;
+}
+
+std::string replace_all(std::string_view text, std::string_view placeholder,
+                        std::string_view value) {
+    return *replace_all_within(text, placeholder, value, std::string::npos);
 }
 
 }  // namespace pannorix

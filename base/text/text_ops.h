@@ -2,6 +2,7 @@
 // The shared text operations. Positions are 1-based byte positions; a match only ever
 // begins at a character boundary, so a double-byte character is never split.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ std::string text_between(std::string_view text, std::string_view start_marker,
 // is never searched again and matches never overlap.
 std::string replace_all(std::string_view text, std::string_view placeholder,
                         std::string_view value);
+
+// replace_all, or nothing once the result would be longer than limit bytes: the work
+// stops there instead of building the whole text first.
+std::optional<std::string> replace_all_within(std::string_view text, std::string_view placeholder,
+                                              std::string_view value, std::size_t limit);
 
 }  // namespace pannorix

@@ -1,5 +1,6 @@
 #include "generators/carousel/carousel_code.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,12 +51,14 @@ GeneratedCode make_carousel_code(const CarouselInput& input) {
     };
     // Heights first, so a "650" inside an address stays; then the boxes in ascending
     // order, each step working on the whole text the step before left.
-    std::string code = replace_all(stored_text(*input.width), "650", input.height);
+    std::optional<std::string> code =
+        replace_all_within(stored_text(*input.width), "650", input.height, largest_generated_code);
     const auto& placeholders = box_placeholders();
-    for (std::size_t i = 0; i < placeholders.size(); ++i) {
-        code = replace_all(code, placeholders[i], *box_values[i]);
+    for (std::size_t i = 0; code && i < placeholders.size(); ++i) {
+        code = replace_all_within(*code, placeholders[i], *box_values[i], largest_generated_code);
     }
-    return GeneratedCode::made(std::move(code));
+    if (!code) return GeneratedCode::refused(from_utf8("生成的代码超过16MB,请缩短图片或链接地址"));
+    return GeneratedCode::made(std::move(*code));
 }
 
 }  // namespace pannorix

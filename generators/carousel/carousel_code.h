@@ -22,6 +22,7 @@ struct CarouselInput {
 };
 
 // Refused with "请选择轮播宽度或输入高度" without a width or with an empty height.
+// Refused with its own prompt when the code would pass largest_generated_code.
 GeneratedCode make_carousel_code(const CarouselInput& input);
 
 }  // namespace pannorix

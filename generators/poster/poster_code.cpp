@@ -1,5 +1,6 @@
 #include "generators/poster/poster_code.h"
 
+#include <optional>
 #include <string_view>
 
 #include "base/text/gb18030.h"
@@ -31,10 +32,12 @@ GeneratedCode make_poster_code(const PosterInput& input) {
     }
     // Each step works on the whole text the step before left: a "#2" inside the link
     // becomes the picture address, a "500" inside an address stays.
-    std::string code = replace_all(stored_text(*input.shop, *input.width), "500", input.height);
-    code = replace_all(code, "#1", input.link);
-    code = replace_all(code, "#2", input.picture);
-    return GeneratedCode::made(std::move(code));
+    std::optional<std::string> code = replace_all_within(
+        stored_text(*input.shop, *input.width), "500", input.height, largest_generated_code);
+    if (code) code = replace_all_within(*code, "#1", input.link, largest_generated_code);
+    if (code) code = replace_all_within(*code, "#2", input.picture, largest_generated_code);
+    if (!code) return GeneratedCode::refused(from_utf8("生成的代码超过16MB,请缩短图片或链接地址!"));
+    return GeneratedCode::made(std::move(*code));
 }
 
 }  // namespace pannorix

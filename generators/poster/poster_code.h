@@ -21,7 +21,8 @@ struct PosterInput {
 };
 
 // Refused with "请选择店铺类型及全屏海报宽度,高度!" without a shop kind or a width, or
-// with an empty height.
+// with an empty height. Refused with its own prompt when the code would pass
+// largest_generated_code.
 GeneratedCode make_poster_code(const PosterInput& input);
 
 }  // namespace pannorix

@@ -58,6 +58,14 @@ def outputs_are_exact():
     check(preset == b'<img style="display:block;" ', "slice-fix %r" % preset)
     _, background, _ = gen("background", "--address", "a b.jpg")
     check(background.startswith(b"body{background-image:url(a b.jpg);"), "background")
+    # Private-use characters have GB18030 codes too: nothing becomes "?".
+    rare = "\ue818\ue78d\U00020087"
+    status, background, _ = gen("background", "--address", rare)
+    check(status == 0 and ("url(%s);" % rare).encode() in background,
+          "private-use address: %r" % background[:60])
+    _, gbk, _ = gen("--gbk", "background", "--address", rare)
+    check(b"url(\xfe\x53\x84\x31\x82\x36\x95\x32\x90\x31)" in gbk,
+          "GB18030 codes: %r" % gbk[:60])
 
 
 def prompts_end_with_status_one():
@@ -65,6 +73,10 @@ def prompts_end_with_status_one():
         (["carousel", "--height", "400"], "请选择轮播宽度或输入高度"),
         (["carousel", "--width", "1920"], "请选择轮播宽度或输入高度"),
         (["poster", "--width", "1920", "--height", "500"], "请选择店铺类型及全屏海报宽度,高度!"),
+        # Placeholders inside the values multiply: refused above the cap, not 4 GB later.
+        (["poster", "--shop", "tmall", "--width", "1920", "--height", "#1" * 1000,
+          "--link", "#2" * 1000, "--picture", "P" * 4000],
+         "生成的代码超过16MB,请缩短图片或链接地址!"),
     ]:
         status, out, err = gen(*arguments)
         check(status == 1 and out == b"", "%r: status %d" % (arguments, status))

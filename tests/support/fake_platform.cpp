@@ -62,8 +62,9 @@ std::optional<std::int32_t> FakePlatform::registry_read(const std::string& path)
 }
 
 bool FakePlatform::registry_write(const std::string& path, std::int32_t value) {
-    registry[path] = value;
     calls.push_back("registry_write " + path + " " + std::to_string(value));
+    if (!registry_writable) return false;
+    registry[path] = value;
     return true;
 }
 

@@ -49,6 +49,7 @@ class FakePlatform : public Platform {
     std::deque<PendingRequest> pending_http;
 
     std::map<std::string, std::int32_t> registry;
+    bool registry_writable = true;  // false: every write fails, as on a read-only home
     std::map<std::string, std::string> files;
     bool files_writable = true;
     std::string temporary_dir = "/tmp/fake-private/";

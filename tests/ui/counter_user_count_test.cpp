@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "app/counter/counter_loader.h"
+#include "app/counter/counter_page.h"
+#include "app/counter/user_counter_binding.h"
 #include "app/main_window/main_window.h"
 #include "base/endpoints/endpoints.h"
 #include "base/text/gb18030.h"
@@ -92,6 +94,30 @@ class CounterUserCountTest : public QObject {
         QCOMPARE(counter.label->text(), QString("40"));
         QVERIFY(counter.show(served(500, counter_page("41"))));
         QCOMPARE(counter.label->text(), QString());
+    }
+
+    // Markup in a count is shown as its characters: read as rich text, thousands of nested
+    // tables overflow the stack in Qt's layout.
+    void markupInTheCountIsShownAsItsCharacters() {
+        std::string bomb = "<b>7</b>";
+        for (int i = 0; i < 3000; ++i) bomb += "<table><tr><td>";
+        pannorix::CounterPage page;
+        QVERIFY(page.begin_load());
+        page.end_load(counter_page(bomb));
+        QLabel label;
+        label.setObjectName(QString::fromUtf8("透明标签29"));
+        pannorix::refresh_user_count(page, label);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), QString::fromStdString(bomb));
+        const int literal_width = label.fontMetrics().horizontalAdvance(QString("<b>7</b><table>"));
+        QVERIFY(label.sizeHint().width() >= literal_width);
+
+        // The window's own labels are plain text from the start.
+        FakePlatform platform;
+        MainWindow window(platform);
+        for (const QLabel* child : window.findChildren<QLabel*>()) {
+            QVERIFY2(child->textFormat() == Qt::PlainText, qPrintable(child->objectName()));
+        }
     }
 
     void gbkAndUtf8PagesBothWork() {

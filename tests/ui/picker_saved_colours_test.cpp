@@ -1,5 +1,6 @@
 // The saved colours of the picker window: saving, comparing, freeing, the full-slots
-// message, and slots that come back after the window or the program is closed.
+// message, two copies on one store, a failed write, and slots that come back after the
+// window or the program is closed.
 
 #include <QApplication>
 #include <QDir>
@@ -137,6 +138,35 @@ class PickerSavedColoursTest : public QObject {
         decimal->setText("-5");
         save_button(&window)->click();
         QCOMPARE(platform.registry.at(saved_colour_path(1)), value_at(40, 50));
+    }
+
+    // Two copies of the program on one store: each save reads the store again, so the
+    // second takes the next free slot and shows the first copy's colour.
+    void twoWindowsOnOneStoreKeepBothColours() {
+        FakePlatform platform;
+        ColourPickerWindow first(platform, screen_);
+        ColourPickerWindow second(platform, screen_);
+        pick(&first, 12, 34);
+        save_button(&first)->click();
+        pick(&second, 56, 78);
+        save_button(&second)->click();
+        QCOMPARE(slot(&second, 1)->value(), value_at(12, 34));
+        QCOMPARE(slot(&second, 2)->value(), value_at(56, 78));
+        QCOMPARE(platform.registry.at(saved_colour_path(1)), value_at(12, 34));
+        QCOMPARE(platform.registry.at(saved_colour_path(2)), value_at(56, 78));
+    }
+
+    void failedWriteIsReportedAndTheSlotStaysFree() {
+        FakePlatform platform;
+        platform.registry_writable = false;
+        ColourPickerWindow window(platform, screen_);
+        pick(&window, 12, 34);
+        save_button(&window)->click();
+        QCOMPARE(slot(&window, 1)->value(), free_slot);
+        QCOMPARE(platform.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(platform.messages[0].text),
+                 QString::fromUtf8("颜色没有保存：无法写入设置文件，请检查用户目录是否可以写入。"));
+        QVERIFY(platform.messages[0].owned);
     }
 
     void slotsSurviveReopeningAndRestarting() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/platform/platform.h"
 #include "fake_platform.h"
 #include "tools/saved_colours/saved_colours.h"
@@ -95,6 +97,41 @@ TEST(SavedColours, FillsFreedSlotsLowestFirstThenReportsFull) {
     EXPECT_EQ(testing::describe(platform.messages[0].style), "ok, warning, system modal");
     for (int n = 1; n <= 5; ++n) EXPECT_NE(slots.slot(n), 0xABCDEF);
     for (const std::string& call : platform.calls) EXPECT_FALSE(call.starts_with("registry_write"));
+}
+
+TEST(SavedColours, TwoCopiesSharingTheStoreFillDifferentSlots) {
+    FakePlatform platform;  // one per-user store, two windows opened on it while empty
+    SavedColours first(platform);
+    SavedColours second(platform);
+    EXPECT_EQ(first.save_current_colour("1", 111, nullptr), 1);
+    EXPECT_EQ(second.save_current_colour("2", 222, nullptr), 2);
+    EXPECT_EQ(second.slot(1), 111);
+    EXPECT_EQ(first.save_current_colour("3", 333, nullptr), 3);
+    EXPECT_EQ(first.slot(2), 222);
+    second.clear_saved_colour(1);
+    EXPECT_EQ(first.save_current_colour("4", 444, nullptr), 1);
+    const std::map<std::string, std::int32_t> expected = {
+        {saved_colour_path(1), 444}, {saved_colour_path(2), 222}, {saved_colour_path(3), 333}};
+    EXPECT_EQ(platform.registry, expected);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(SavedColours, FailedWriteIsReportedAndLeavesTheSlotAsItWas) {
+    FakePlatform platform;
+    platform.registry[saved_colour_path(1)] = 111;
+    SavedColours slots(platform);
+    platform.registry_writable = false;
+    EXPECT_EQ(slots.save_current_colour("5", 555, nullptr), 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "颜色没有保存：无法写入设置文件，请检查用户目录是否可以写入。");
+    EXPECT_EQ(platform.messages[0].title, "提示");
+    EXPECT_EQ(slots.slot(1), 111);
+    EXPECT_EQ(slots.slot(2), free_slot);
+    EXPECT_FALSE(platform.registry.count(saved_colour_path(2)));
+
+    platform.registry_writable = true;
+    EXPECT_EQ(slots.save_current_colour("5", 555, nullptr), 2);
 }
 
 TEST(SavedColours, GuardFailureChangesNothingSilently) {

@@ -115,5 +115,24 @@ TEST(CarouselCode, LaterStepsWorkOnWhatEarlierStepsLeft) {
     EXPECT_EQ(occurrences(same, "650"), 16);
 }
 
+// Each box's text holds the next box's placeholder many times: the text multiplies at
+// every step, and the carousel refuses once it would pass the cap.
+TEST(CarouselCode, CodeAboveTheCapIsRefused) {
+    CarouselInput input = sized(FullWidth::px1440, "400");
+    std::string* boxes[] = {&input.left_arrow, &input.right_arrow, &input.shadow,
+                            &input.pictures[0], &input.links[0]};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 100; ++i) *boxes[k] += placeholder(k + 3);
+    }
+    *boxes[4] = "x";
+    const GeneratedCode refused = make_carousel_code(input);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.prompt, from_utf8("生成的代码超过16MB,请缩短图片或链接地址"));
+
+    // A text just as long without the multiplying placeholders is made.
+    for (int k = 0; k < 4; ++k) *boxes[k] = std::string(boxes[k]->size(), 'a');
+    EXPECT_TRUE(make_carousel_code(input).ok());
+}
+
 }  // namespace
 }  // namespace pannorix

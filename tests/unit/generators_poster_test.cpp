@@ -107,5 +107,34 @@ TEST(PosterCode, LaterStepsWorkOnWhatEarlierStepsLeft) {
     }
 }
 
+// Placeholders inside the values multiply under the chain: 6 KB of input would make
+// about 4 GB. The code is made up to the cap and refused above it.
+TEST(PosterCode, CodeAboveTheCapIsRefused) {
+    const auto make = [](std::size_t picture_bytes) {
+        return make_poster_code(poster(ShopKind::Tmall, FullWidth::px1920, "500",
+                                       std::string(picture_bytes, 'P'), "L"));
+    };
+    // Each byte more of the picture adds one byte per "#2" in the stored text.
+    const std::size_t base = make(0).code.size();
+    const std::size_t per_byte = make(1).code.size() - base;
+    ASSERT_GT(per_byte, 0u);
+    const std::size_t fitting = (largest_generated_code - base) / per_byte;
+    const GeneratedCode largest = make(fitting);
+    ASSERT_TRUE(largest.ok());
+    EXPECT_LE(largest.code.size(), largest_generated_code);
+    EXPECT_GT(largest.code.size() + per_byte, largest_generated_code);
+
+    const std::string prompt = from_utf8("生成的代码超过16MB,请缩短图片或链接地址!");
+    EXPECT_EQ(make(fitting + 1).prompt, prompt);
+    std::string multiplying;
+    for (int i = 0; i < 1000; ++i) multiplying += "#1";
+    std::string links;
+    for (int i = 0; i < 1000; ++i) links += "#2";
+    const GeneratedCode refused = make_poster_code(
+        poster(ShopKind::CShop, FullWidth::px1440, multiplying, std::string(4000, 'P'), links));
+    EXPECT_EQ(refused.prompt, prompt);
+    EXPECT_TRUE(refused.code.empty());
+}
+
 }  // namespace
 }  // namespace pannorix

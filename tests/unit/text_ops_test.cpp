@@ -1,4 +1,4 @@
-// The shared text operations: find_text, text_between, replace_all.
+// The shared text operations: find_text, text_between, replace_all and its capped form.
 // Texts are program text (GB18030); cases about characters are written in UTF-8 and
 // converted with from_utf8(), cases about particular bytes are written as bytes.
 
@@ -208,6 +208,16 @@ TEST(ReplaceAll, Table) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(replace_all(c.text, c.placeholder, c.value), c.expected);
     }
+}
+
+TEST(ReplaceAllWithin, StopsAtTheLimit) {
+    // "a#1b#1c" with "xyz" is 9 bytes.
+    EXPECT_EQ(replace_all_within("a#1b#1c", "#1", "xyz", 9), "axyzbxyzc");
+    EXPECT_EQ(replace_all_within("a#1b#1c", "#1", "xyz", 8), std::nullopt);
+    EXPECT_EQ(replace_all_within("abc", "#1", "xyz", 3), "abc");
+    EXPECT_EQ(replace_all_within("abc", "#1", "xyz", 2), std::nullopt);
+    EXPECT_EQ(replace_all_within("abc", "", "xyz", 2), std::nullopt);
+    EXPECT_EQ(replace_all_within("", "#1", "xyz", 0), "");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void ColourPickerWindow::bindStillPick() {
     connect(still_pick_, &StillPick::cancelled, this, put_back);
     connect(still_pick_, &StillPick::failed, this, [this, put_back](const QString& message) {
         put_back();
-        platform_.message_box(program_text(message), message_flags::warning_icon,
+        platform_.message_box(program_text(message), {.icon = MessageIcon::warning},
                               from_utf8("提示"));
     });
 }

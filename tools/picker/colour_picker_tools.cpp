@@ -14,6 +14,7 @@
 #include "tools/picker/screen_source.h"
 #include "tools/picker/zoom_maths.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/label_text.h"
 
 namespace pannorix {
 namespace {
@@ -112,7 +113,8 @@ void ColourPickerWindow::update_magnifier() {
     const QRect area(rect.left, rect.top, rect.width, rect.height);
     view_->showArea(area, reading_->capture(area));
     view_->repaint();
-    region_info_->setText(qt_text(region_info_text(rect.left, rect.top, rect.width, rect.height)));
+    set_label_text(*region_info_,
+                   qt_text(region_info_text(rect.left, rect.top, rect.width, rect.height)));
 }
 
 bool ColourPickerWindow::paletteEvent(QEvent* event) {

@@ -21,6 +21,7 @@
 #include "ui/form/control_factory.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/label_text.h"
 
 namespace pannorix {
 namespace {
@@ -73,7 +74,7 @@ void ColourPickerWindow::build() {
     zoom_slider_->setTickPosition(QSlider::TicksBelow);
     zoom_slider_->setValue(16);
     connect(zoom_slider_, &QSlider::valueChanged, this, [this](int position) {
-        zoom_label_->setText(qt_text(zoom_label_text(zoom_factor(position))));
+        set_label_text(*zoom_label_, qt_text(zoom_label_text(zoom_factor(position))));
     });
 
     for (int row = 0; row < colour_notation_count; ++row) {

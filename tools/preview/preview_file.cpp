@@ -11,8 +11,9 @@ std::string preview_file_path(std::string directory) {
 }
 
 PreviewFile write_preview_file(Platform& platform, const std::string& code) {
-    PreviewFile file{preview_file_path(platform.temporary_directory())};
-    file.written = platform.write_file(file.path, code);
+    const std::string directory = platform.temporary_directory();
+    PreviewFile file{directory.empty() ? "cs.html" : preview_file_path(directory)};
+    file.written = !directory.empty() && platform.write_file(file.path, code);
     return file;
 }
 

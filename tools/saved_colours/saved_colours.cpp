@@ -38,7 +38,9 @@ bool passes_decimal_guard(std::string_view text) {
     return std::to_string(read_like_atoi(text)) == text;
 }
 
-SavedColours::SavedColours(Platform& platform) : platform_(platform) {
+SavedColours::SavedColours(Platform& platform) : platform_(platform) { read_store(); }
+
+void SavedColours::read_store() {
     for (int n = 1; n <= saved_colour_slot_count; ++n) {
         const std::optional<std::int32_t> stored = platform_.registry_read(saved_colour_path(n));
         // A value that is no colour (edited by hand, damaged) leaves the slot free.
@@ -50,16 +52,29 @@ SavedColours::SavedColours(Platform& platform) : platform_(platform) {
 int SavedColours::save_current_colour(std::string_view decimal_text, std::int32_t current_colour,
                                       WindowHandle* owner) {
     if (!passes_decimal_guard(decimal_text)) return 0;
-    for (int n = 1; n <= saved_colour_slot_count; ++n) {
-        if (slots_[n - 1] != free_slot) continue;
-        slots_[n - 1] = current_colour;
-        platform_.registry_write(saved_colour_path(n), current_colour);
-        return n;
+    // Another running copy may have filled a slot since this one read the store.
+    read_store();
+    const auto free = std::find(slots_.begin(), slots_.end(), free_slot);
+    if (free == slots_.end()) {
+        tell(owner, "颜色保存区没有空位了，请右键删除一个颜色再尝试保存！");
+        return 0;
     }
-    platform_.message_box(from_utf8("颜色保存区没有空位了，请右键删除一个颜色再尝试保存！"),
+    const int n = static_cast<int>(free - slots_.begin()) + 1;
+    if (!platform_.registry_write(saved_colour_path(n), current_colour)) {
+        // A store that failed to write may still hold the value in memory; removing it
+        // keeps the slot free when the store is read again.
+        platform_.registry_delete(saved_colour_path(n));
+        tell(owner, "颜色没有保存：无法写入设置文件，请检查用户目录是否可以写入。");
+        return 0;
+    }
+    *free = current_colour;
+    return n;
+}
+
+void SavedColours::tell(WindowHandle* owner, const char* utf8_text) {
+    platform_.message_box(from_utf8(utf8_text),
                           {.icon = MessageIcon::warning, .modality = MessageModality::system},
                           from_utf8("提示"), owner);
-    return 0;
 }
 
 std::optional<std::int32_t> SavedColours::use_saved_colour(int n) const {

@@ -31,9 +31,11 @@ class SavedColours {
     // The slot's colour value, or free_slot. Slots are numbered 1..5.
     std::int32_t slot(int n) const { return slots_.at(n - 1); }
 
-    // Puts the current colour into the lowest free slot and stores it, once the decimal
-    // box's text passes the guard. With every slot taken, tells the user so in a message
-    // box owned by `owner`. Returns the slot filled, or 0.
+    // Puts the current colour into the lowest slot free in the store, read again first,
+    // and stores it, once the decimal box's text passes the guard. With every slot taken,
+    // or when the store cannot be written, tells the user so in a message box owned by
+    // `owner` and leaves the slot as it was. Returns the slot filled, or 0; every slot
+    // may have changed to what the store holds.
     int save_current_colour(std::string_view decimal_text, std::int32_t current_colour,
                             WindowHandle* owner);
 
@@ -44,6 +46,9 @@ class SavedColours {
     void clear_saved_colour(int n);
 
   private:
+    void read_store();
+    void tell(WindowHandle* owner, const char* utf8_text);
+
     Platform& platform_;
     std::array<std::int32_t, saved_colour_slot_count> slots_;
 };

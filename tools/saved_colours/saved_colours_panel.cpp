@@ -48,9 +48,12 @@ void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
     }
 
     QObject::connect(save, &QPushButton::clicked, window, [=, &decimal, &current] {
-        const int filled = colours->save_current_colour(
-            program_text(decimal.text()), current.colourValue(), window_handle(window));
-        if (filled > 0) slot_boxes[filled - 1]->setValue(colours->slot(filled));
+        colours->save_current_colour(program_text(decimal.text()), current.colourValue(),
+                                     window_handle(window));
+        // The save read the store again: other copies' colours show up too.
+        for (int i = 0; i < saved_colour_slot_count; ++i) {
+            slot_boxes[i]->setValue(colours->slot(i + 1));
+        }
     });
 }
 

@@ -33,9 +33,11 @@ class MissingBrowser : public EmbeddedBrowser {
     void navigate(const QUrl&) override {}
 };
 
-class MissingBrowserFactory : public BrowserFactory {
+// Lives as long as the application, as a loaded library's factory does.
+class MissingBrowserFactory : public QObject, public BrowserFactory {
   public:
-    explicit MissingBrowserFactory(QString reason) : reason_(std::move(reason)) {}
+    MissingBrowserFactory(QString reason, QObject* owner)
+        : QObject(owner), reason_(std::move(reason)) {}
     EmbeddedBrowser* create_browser(QWidget* parent) override {
         return new MissingBrowser(parent, reason_);
     }
@@ -56,7 +58,7 @@ BrowserFactory& load_browsers(const QStringList& candidates) {
         failures << loader->errorString();
     }
     if (failures.isEmpty()) failures << QString("%1 not found").arg(library_file);
-    return *new MissingBrowserFactory(failures.join('\n'));
+    return *new MissingBrowserFactory(failures.join('\n'), qApp);
 }
 
 BrowserFactory& web_browsers() {

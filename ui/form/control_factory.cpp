@@ -15,19 +15,28 @@
 namespace pannorix {
 namespace {
 
+// Every label of the forms shows plain text: captions are plain, and what a label shows
+// later may come from the network or the user.
+template <typename Label>
+Label* plain_label(const QString& caption, QWidget* parent) {
+    auto* label = new Label(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QWidget* make_control(const ControlRow& row, QWidget* parent) {
     const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     switch (row.kind) {
         case ControlKind::group_box:
             return new QGroupBox(caption, parent);
         case ControlKind::label: {
-            auto* label = new QLabel(caption, parent);
+            auto* label = plain_label<QLabel>(caption, parent);
             label->setAlignment(Qt::AlignCenter);
             label->setAutoFillBackground(true);
             return label;
         }
         case ControlKind::transparent_label: {
-            auto* label = new ClickableLabel(caption, parent);
+            auto* label = plain_label<ClickableLabel>(caption, parent);
             label->setWordWrap(row.height > 24);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return label;
@@ -52,12 +61,12 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         case ControlKind::colour_picker:
             return new ColourPickerButton(parent);
         case ControlKind::picture_box: {
-            auto* picture = new ClickableLabel(parent);
+            auto* picture = plain_label<ClickableLabel>(QString(), parent);
             picture->setScaledContents(true);
             return picture;
         }
         case ControlKind::hyperlink: {
-            auto* link = new ClickableLabel(caption, parent);
+            auto* link = plain_label<ClickableLabel>(caption, parent);
             link->setStyleSheet("color: #1a5fb4; text-decoration: underline;");
             return link;
         }
