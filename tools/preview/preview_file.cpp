@@ -4,6 +4,11 @@
 #include "base/text/gb18030.h"
 
 namespace pannorix {
+namespace {
+
+constexpr char utf8_byte_order_mark[] = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::string preview_file_path(std::string directory) {
     if (directory.empty() || directory.back() != '/') directory += '/';
@@ -12,7 +17,7 @@ std::string preview_file_path(std::string directory) {
 
 PreviewFile write_preview_file(Platform& platform, const std::string& code) {
     PreviewFile file{preview_file_path(platform.temporary_directory())};
-    file.written = platform.write_file(file.path, code);
+    file.written = platform.write_file(file.path, utf8_byte_order_mark + to_utf8(code));
     return file;
 }
 
