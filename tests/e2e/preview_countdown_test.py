@@ -1,6 +1,6 @@
 """The HTML preview shows a pasted countdown block: the window opens the web engine on
 first use, the code box empties when clicked, the pasted code is written to the
-private preview file as GB18030 and the browser renders it, Chinese included."""
+private preview file as UTF-8 with a byte-order mark and the browser renders it, Chinese included."""
 
 import os
 import subprocess
@@ -71,8 +71,8 @@ def main():
                                     "cs.html")
         e2e.wait_until(lambda: os.path.exists(preview_file), what="the preview file")
         with open(preview_file, "rb") as written:
-            e2e.check(written.read() == e2e.text_of(code_box).encode("gb18030"),
-                      "the preview file holds the code as GB18030")
+            e2e.check(written.read() == b"\xef\xbb\xbf" + e2e.text_of(code_box).encode("utf-8"),
+                      "the preview file holds the code as UTF-8 behind a byte-order mark")
         e2e.check(os.stat(os.path.dirname(preview_file)).st_mode & 0o777 == 0o700,
                   "the preview directory is private")
 

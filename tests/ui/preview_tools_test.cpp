@@ -103,8 +103,8 @@ class PreviewToolsTest : public QObject {
     void preview_writes_the_code_and_shows_the_file() {
         QFETCH(QString, code);
         type_code(code);
-        QCOMPARE(platform_.files.at(preview_path()), pannorix::from_utf8(code.toStdString()));
-        QCOMPARE(pannorix::to_utf8(platform_.files.at(preview_path())), code.toStdString());
+        // UTF-8 behind a byte-order mark, which the browser honours above any declaration.
+        QCOMPARE(platform_.files.at(preview_path()), "\xEF\xBB\xBF" + code.toStdString());
         QCOMPARE(browsers_.navigations,
                  std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(preview_path()))});
         QVERIFY(platform_.messages.empty());
@@ -114,7 +114,7 @@ class PreviewToolsTest : public QObject {
         type_code(text("<p>一</p>"));
         type_code(text("<p>二</p>"));
         QCOMPARE(platform_.files.size(), 1u);
-        QCOMPARE(platform_.files.at(preview_path()), pannorix::from_utf8("<p>二</p>"));
+        QCOMPARE(platform_.files.at(preview_path()), std::string("\xEF\xBB\xBF<p>二</p>"));
         QCOMPARE(browsers_.navigations.size(), 2u);
         QCOMPARE(browsers_.navigations[0], browsers_.navigations[1]);
     }
@@ -173,6 +173,15 @@ class PreviewToolsTest : public QObject {
         preview_button()->setFocus();
         QTest::mouseClick(code_box()->viewport(), Qt::LeftButton);
         QVERIFY(code_box()->toPlainText().isEmpty());
+    }
+
+    void emptying_the_box_is_one_step_that_undo_takes_back() {
+        code_box()->setPlainText(text("<p>第一行</p>\n<p>第二行</p>"));
+        preview_button()->setFocus();
+        QTest::mouseClick(code_box()->viewport(), Qt::LeftButton);
+        QVERIFY(code_box()->toPlainText().isEmpty());
+        QTest::keyClick(code_box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(code_box()->toPlainText(), text("<p>第一行</p>\n<p>第二行</p>"));
     }
 
     void translate_window_loads_the_translation_page() {

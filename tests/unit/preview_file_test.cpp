@@ -55,20 +55,21 @@ TEST(PreviewFilePath, JoinsTheDirectoryAndTheFileName) {
     EXPECT_EQ(preview_file_path("/run/user/1000/pannorix"), "/run/user/1000/pannorix/cs.html");
 }
 
-TEST_F(PreviewFileTest, WritesTheCodeAsProgramTextWithoutAnyMark) {
-    const std::string code = from_utf8("<p>编辑框2.内容</p>");
-    const PreviewFile file = write_preview_file(platform_, code);
+// Whatever the code declares, the mark makes the browser read the file as UTF-8.
+TEST_F(PreviewFileTest, WritesTheCodeAsUtf8BehindAByteOrderMark) {
+    const std::string typed = "<meta charset=\"gbk\"><p>编辑框2.内容 ¥199.00 € 😀 𠀀 \u00b7</p>";
+    const PreviewFile file = write_preview_file(platform_, from_utf8(typed));
     ASSERT_TRUE(file.written);
     EXPECT_EQ(file.path, platform_.temporary_dir + "cs.html");
-    EXPECT_EQ(read_file(file.path), code);
+    EXPECT_EQ(read_file(file.path), "\xEF\xBB\xBF" + typed);
 }
 
 TEST_F(PreviewFileTest, ASecondPreviewReplacesTheWholeFile) {
     write_preview_file(platform_, std::string(4096, 'a'));
     const PreviewFile file = write_preview_file(platform_, "short");
-    EXPECT_EQ(read_file(file.path), "short");
+    EXPECT_EQ(read_file(file.path), "\xEF\xBB\xBFshort");
     EXPECT_EQ(write_preview_file(platform_, "").written, true);
-    EXPECT_EQ(fs::file_size(file.path), 0u);
+    EXPECT_EQ(read_file(file.path), "\xEF\xBB\xBF");
 }
 
 TEST_F(PreviewFileTest, ASymbolicLinkInItsPlaceIsReplacedNotFollowed) {
@@ -81,7 +82,7 @@ TEST_F(PreviewFileTest, ASymbolicLinkInItsPlaceIsReplacedNotFollowed) {
     ASSERT_TRUE(file.written);
     EXPECT_EQ(read_file(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(file.path));
-    EXPECT_EQ(read_file(file.path), "<p>preview</p>");
+    EXPECT_EQ(read_file(file.path), "\xEF\xBB\xBF<p>preview</p>");
 }
 
 TEST_F(PreviewFileTest, AnUnwritableDirectoryIsReported) {

@@ -4,6 +4,11 @@
 #include "base/text/gb18030.h"
 
 namespace pannorix {
+namespace {
+
+constexpr char utf8_byte_order_mark[] = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::string preview_file_path(std::string directory) {
     if (directory.empty() || directory.back() != '/') directory += '/';
@@ -13,7 +18,8 @@ std::string preview_file_path(std::string directory) {
 PreviewFile write_preview_file(Platform& platform, const std::string& code) {
     const std::string directory = platform.temporary_directory();
     PreviewFile file{directory.empty() ? "cs.html" : preview_file_path(directory)};
-    file.written = !directory.empty() && platform.write_file(file.path, code);
+    file.written =
+        !directory.empty() && platform.write_file(file.path, utf8_byte_order_mark + to_utf8(code));
     return file;
 }
 

@@ -15,8 +15,10 @@ struct PreviewFile {
 // "cs.html" in the given directory, with a path separator between them.
 std::string preview_file_path(std::string directory);
 
-// Writes the code, as it stands, to the preview file in the private temporary directory,
-// replacing whatever the file held.
+// Writes the code to the preview file in the private temporary directory, replacing
+// whatever the file held. The file is UTF-8 with a byte-order mark: a browser honours
+// the mark above any charset the code declares or the engine guesses, so every
+// character shows as typed, whatever the pasted code says about its encoding.
 PreviewFile write_preview_file(Platform& platform, const std::string& code);
 
 // What the user is told when the preview file could not be written.

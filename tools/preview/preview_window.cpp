@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QUrl>
 
 #include "base/platform/platform.h"
@@ -28,6 +29,13 @@ constexpr ControlRow controls[] = {
 // away the code just pasted.
 bool leaves_to_come_back(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// Emptied as one edit, so Ctrl+Z brings the code back (clear() would forget it).
+void empty_undoably(QPlainTextEdit* box) {
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) {
             focus_coming_back_ = leaves_to_come_back(static_cast<QFocusEvent*>(event)->reason());
         } else if (event->type() == QEvent::FocusIn) {
-            if (!focus_coming_back_) code_box_->clear();
+            if (!focus_coming_back_) empty_undoably(code_box_);
             focus_coming_back_ = false;
         }
     }

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/form/reading_order.h"
 #include "ui/form/window_controls.h"
 #include "ui/widgets/clickable_label.h"
 #include "ui/widgets/colour_picker_button.h"
 #include "ui/widgets/integer_edit.h"
+#include "ui/widgets/push_button.h"
+#include "ui/widgets/radio_button.h"
 
 namespace pannorix {
 namespace {
@@ -22,6 +25,20 @@ Label* plain_label(const QString& caption, QWidget* parent) {
     auto* label = new Label(caption, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Code reads best in columns and unwrapped, as it will stand in the shop editor; Tab
+// moves on to the next control, since generated code never needs a typed tab.
+QPlainTextEdit* make_code_box(const QString& text, QWidget* parent) {
+    auto* box = new QPlainTextEdit(text, parent);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setTabChangesFocus(true);
+    QFont font = parent->font();
+    font.setFamilies({"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC", "monospace"});
+    font.setStyleHint(QFont::Monospace);
+    box->setFont(font);
+    return box;
 }
 
 QWidget* make_control(const ControlRow& row, QWidget* parent) {
@@ -42,9 +59,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
             return label;
         }
         case ControlKind::button:
-            return new QPushButton(caption, parent);
+            return new PushButton(caption, parent);
         case ControlKind::radio_button:
-            return new QRadioButton(caption, parent);
+            return new RadioButton(caption, parent);
         case ControlKind::line_edit:
             return new QLineEdit(caption, parent);
         case ControlKind::integer_edit: {
@@ -53,11 +70,8 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
             edit->setAlignment(Qt::AlignCenter);
             return edit;
         }
-        case ControlKind::output_edit: {
-            auto* edit = new QPlainTextEdit(caption, parent);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            return edit;
-        }
+        case ControlKind::output_edit:
+            return make_code_box(caption, parent);
         case ControlKind::colour_picker:
             return new ColourPickerButton(parent);
         case ControlKind::picture_box: {
@@ -96,9 +110,13 @@ void create_controls(QWidget* container, std::span<const ControlRow> controls) {
             QString::fromUtf8(row.caption && *row.caption ? row.caption : row.name));
         control->setAccessibleDescription(QString::fromUtf8(row.name));
         control->setGeometry(row.x, row.y, row.width, row.height);
-        if (row.hand_cursor) control->setCursor(Qt::PointingHandCursor);
+        if (row.hand_cursor) {
+            control->setCursor(Qt::PointingHandCursor);
+            if (auto* label = qobject_cast<ClickableLabel*>(control)) label->setActsOnKeys(true);
+        }
         if (row.hidden) control->hide();
     }
+    set_reading_order(container);
 }
 
 }  // namespace pannorix

@@ -1,5 +1,6 @@
 #include "ui/widgets/integer_edit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "base/text/integer_text.h"
@@ -21,7 +22,10 @@ void IntegerEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void IntegerEdit::focusOutEvent(QFocusEvent* event) {
-    setText(qt_text(normalise_integer_text(program_text(text()))));
+    // The box's own context menu takes the focus for a moment; the user has not left.
+    if (event->reason() != Qt::PopupFocusReason) {
+        setText(qt_text(normalise_integer_text(program_text(text()))));
+    }
     QLineEdit::focusOutEvent(event);
 }
 
