@@ -77,11 +77,9 @@ QImage still_at_ratio_two() {
 }
 
 QStringList notations_of(QRgb pixel) {
-    const ColourNotations n = colour_notations(qRed(pixel), qGreen(pixel), qBlue(pixel));
     QStringList texts;
-    for (const std::string* text :
-         {&n.decimal, &n.hexadecimal, &n.rgb, &n.hsl, &n.html, &n.vb, &n.c, &n.delphi}) {
-        texts << QString::fromStdString(*text);
+    for (const ColourNotation& notation : colour_notations) {
+        texts << QString::fromStdString(notation.text(qRed(pixel), qGreen(pixel), qBlue(pixel)));
     }
     return texts;
 }

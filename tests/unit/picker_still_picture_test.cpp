@@ -115,7 +115,8 @@ TEST(StillPicture, ReadingAtRatioTwoIsInDevicePixels) {
     const StillPoint point = still_point(screen, 640, 512, 250.5, 163.0);
     ASSERT_EQ(point, (StillPoint{501, 326}));
     const Rgb rgb = still_colour(still.view(), point);
-    EXPECT_EQ(colour_notations(rgb.red, rgb.green, rgb.blue).html, "#F54607");  // 501, 326
+    EXPECT_EQ(colour_notations[4].name, std::string("html"));
+    EXPECT_EQ(colour_notations[4].text(rgb.red, rgb.green, rgb.blue), "#F54607");  // 501, 326
     const CaptureRect area = capture_rect(300, 315, 6, point.x, point.y);
     EXPECT_EQ(to_utf8(region_info_text(area.left, area.top, area.width, area.height)),
               "区域信息: X: 476 Y: 300 宽: 49 高: 52");
