@@ -118,9 +118,15 @@ void QtPlatform::set_clipboard_text(const std::string& text) {
 
 void QtPlatform::shell_open(const std::string& target) {
     const QString address = qt_text(target);
-    const QUrl url = QFileInfo(address).isAbsolute() ? QUrl::fromLocalFile(address)
-                                                     : QUrl(address, QUrl::TolerantMode);
-    QDesktopServices::openUrl(url);
+    if (QFileInfo(address).isAbsolute()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(address));
+        return;
+    }
+    // Qt's URL parsing rewrites percent-encodings (%5F becomes _), so an address goes to
+    // the desktop's opener as it was built, byte for byte.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (!opener.isEmpty() && QProcess::startDetached(opener, {address})) return;
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 bool QtPlatform::run_program(const std::string& command_line) {

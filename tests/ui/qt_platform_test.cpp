@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -168,5 +170,39 @@ class QtPlatformTest : public QObject {
     }
 };
 
-QTEST_MAIN(QtPlatformTest)
+// Every address reaches the desktop's opener exactly as the program built it.
+class AddressTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void addressesReachTheOpenerByteForByte() {
+        QTemporaryDir bin;
+        const QString received = bin.filePath("received");
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(received)
+                         .toUtf8());
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        const std::string address =
+            "http://127.0.0.1/webww/?uid=kd%5F36%2E%E6%97%97&s=1&charset=utf-8";
+        QtPlatform platform;
+        platform.shell_open(address);
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFile::exists(received));
+        QFile result(received);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll().toStdString(), address);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QtPlatformTest platform;
+    AddressTest addresses;
+    return QTest::qExec(&platform, argc, argv) | QTest::qExec(&addresses, argc, argv);
+}
 #include "qt_platform_test.moc"
