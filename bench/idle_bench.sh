@@ -36,10 +36,14 @@ python3 -m http.server "$port" --bind 127.0.0.1 --directory "$scratch/site" >"$s
 pids+=($!)
 sleep 0.5
 
-# utime+stime in clock ticks, and voluntary+involuntary context switches over all threads.
+# utime+stime in clock ticks (threads that ended included), and for each live thread its
+# id and voluntary+involuntary context switches.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
-threads() { ls "/proc/$1/task" | wc -l; }
+thread_switches() {
+  for task in /proc/"$1"/task/*; do
+    awk -v tid="${task##*/}" '/ctxt_switches/ { s += $2 } END { print tid, s }' "$task/status" 2>/dev/null
+  done
+}
 
 measure() {
   local name=$1 counter_url=$2
@@ -49,22 +53,27 @@ measure() {
   local pid=$!
   pids+=("$pid")
   sleep 5  # start-up, the first fetch and its reading are not idle time
-  local ticks0 switches0 threads0 requests0
-  ticks0=$(cpu_ticks "$pid") switches0=$(switches "$pid") threads0=$(threads "$pid")
+  local ticks0 ticks1 requests0 requests1
+  ticks0=$(cpu_ticks "$pid")
+  thread_switches "$pid" >"$scratch/before"
   requests0=$(grep -c 'GET ' "$scratch/server.log" || true)
   sleep "$seconds"
-  local ticks1 switches1 threads1 requests1
-  ticks1=$(cpu_ticks "$pid") switches1=$(switches "$pid") threads1=$(threads "$pid")
+  ticks1=$(cpu_ticks "$pid")
+  thread_switches "$pid" >"$scratch/after"
   requests1=$(grep -c 'GET ' "$scratch/server.log" || true)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  local hz
-  hz=$(getconf CLK_TCK)
-  awk -v n="$name" -v t=$((ticks1 - ticks0)) -v hz="$hz" -v s="$seconds" \
-      -v w=$((switches1 - switches0)) -v th0="$threads0" -v th1="$threads1" \
-      -v r=$((requests1 - requests0)) \
-      'BEGIN { printf "%-8s cpu=%.3f%% wakeups/s=%.2f threads=%d->%d requests=%d in %ds\n",
-               n, 100 * t / hz / s, w / s, th0, th1, r, s }'
+  # Threads seen only once were started or ended during the spell.
+  awk -v n="$name" -v t=$((ticks1 - ticks0)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+      -v r=$((requests1 - requests0)) '
+    FNR == NR { before[$1] = $2; next }
+    $1 in before { w += $2 - before[$1]; kept++; delete before[$1]; next }
+    { started++ }
+    END {
+      for (tid in before) ended++
+      printf "%-8s cpu=%.3f%% wakeups/s=%.2f threads kept=%d started=%d ended=%d requests=%d in %ds\n",
+             n, 100 * t / hz / s, w / s, kept, started, ended, r, s
+    }' "$scratch/before" "$scratch/after"
 }
 
 measure served "http://127.0.0.1:$port/"
