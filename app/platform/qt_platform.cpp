@@ -13,14 +13,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <optional>
 
 #include "app/platform/qt_skin.h"
-#include "base/net/http_client.h"
+#include "base/net/http_worker.h"
 #include "base/platform/private_files.h"
 #include "base/text/gb18030.h"
 #include "ui/qt_text.h"
@@ -99,6 +98,9 @@ QStringList calculator_candidates() {
 
 QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
 
+// The worker goes first: it may still be handing an answer to this object.
+QtPlatform::~QtPlatform() { http_worker_.reset(); }
+
 MessageAnswer QtPlatform::message_box(const std::string& text, const MessageStyle& style,
                                       const std::string& title, WindowHandle* owner) {
     const QMessageBox::StandardButtons buttons = qt_buttons(style.buttons);
@@ -144,16 +146,20 @@ bool QtPlatform::run_program(const std::string& command_line) {
     return QProcess::startDetached(program, arguments);
 }
 
-void QtPlatform::http_get(const std::string& url, std::function<void(HttpResponse)> done) {
-    auto response = std::make_shared<HttpResponse>();
-    // The transfer runs beside the GUI thread. The worker owns nothing of the caller: if
-    // this platform is gone when it ends, the queued hand-over is dropped and the thread
-    // still cleans itself up.
-    QThread* worker = QThread::create([url, response] { *response = http_get_blocking(url); });
-    connect(worker, &QThread::finished, this,
-            [response, done = std::move(done)] { done(std::move(*response)); });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+void QtPlatform::http_request(const HttpRequest& request, std::function<void(HttpResponse)> done) {
+    // Handed to the worker from the event loop, not from here: the first request is made
+    // while the main window is built, and the HTTP library it loads then waits until the
+    // window is on the screen.
+    QTimer::singleShot(0, this, [this, request, done = std::move(done)]() mutable {
+        if (!http_worker_) http_worker_ = std::make_unique<HttpWorker>();
+        http_worker_->submit(
+            std::move(request), [this, done = std::move(done)](HttpResponse response) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [done, response = std::move(response)]() mutable { done(std::move(response)); },
+                    Qt::QueuedConnection);
+            });
+    });
 }
 
 std::optional<std::int32_t> QtPlatform::registry_read(const std::string& path) {

@@ -2,6 +2,7 @@
 // The platform on a Linux (or any Qt) desktop.
 
 #include <QObject>
+#include <memory>
 
 #include "base/platform/platform.h"
 
@@ -9,17 +10,21 @@ class QSystemTrayIcon;
 
 namespace pannorix {
 
+class HttpWorker;
+
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
   public:
     explicit QtPlatform(QObject* parent = nullptr);
+    ~QtPlatform() override;
 
     MessageAnswer message_box(const std::string& text, const MessageStyle& style,
                               const std::string& title, WindowHandle* owner = nullptr) override;
     void set_clipboard_text(const std::string& text) override;
     void shell_open(const std::string& target) override;
     bool run_program(const std::string& command_line) override;
-    void http_get(const std::string& url, std::function<void(HttpResponse)> done) override;
+    using Platform::http_get;
+    void http_request(const HttpRequest& request, std::function<void(HttpResponse)> done) override;
     std::optional<std::int32_t> registry_read(const std::string& path) override;
     bool registry_write(const std::string& path, std::int32_t value) override;
     bool registry_delete(const std::string& path) override;
@@ -41,6 +46,8 @@ class QtPlatform : public QObject, public Platform {
   private:
     QSystemTrayIcon* tray_ = nullptr;
     std::function<void(TrayEvent)> tray_events_;
+    // Started with the first request; stopped before this object goes.
+    std::unique_ptr<HttpWorker> http_worker_;
 };
 
 }  // namespace pannorix

@@ -1,33 +1,26 @@
 #include "base/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <utility>
+
+#include "base/net/curl_library.h"
 
 namespace pannorix {
 namespace {
 
 constexpr const char* user_agent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
-// curl_global_init is not thread-safe on every libcurl build, and the first request may
-// come from a worker thread; a function-local static runs it exactly once.
-bool curl_ready() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
-struct EasyHandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using EasyHandle = std::unique_ptr<CURL, EasyHandleDeleter>;
-using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
+using EasyHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
+using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 
 struct BodySink {
     std::string bytes;
+    std::size_t limit;
+};
+
+struct HeadSink {
+    std::vector<HttpHeader> fields;
+    std::size_t bytes = 0;
     std::size_t limit;
 };
 
@@ -41,52 +34,112 @@ std::size_t append_body(char* data, std::size_t size, std::size_t count, void* u
     return length;
 }
 
-HeaderList request_headers() {
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// libcurl hands over the head one line at a time. A status line starts a new head (an
+// interim 1xx answer comes before the real one), so only the last head's fields remain.
+std::size_t append_head_line(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& sink = *static_cast<HeadSink*>(user);
+    const std::size_t length = size * count;
+    if (length > sink.limit - sink.bytes) return 0;
+    sink.bytes += length;
+    const std::string_view line(data, length);
+    if (line.starts_with("HTTP/")) {
+        sink.fields.clear();
+        return length;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        sink.fields.push_back({std::string(trimmed(line.substr(0, colon))),
+                               std::string(trimmed(line.substr(colon + 1)))});
+    }
+    return length;
+}
+
+int check_cancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancelled = static_cast<const std::atomic<bool>*>(user);
+    return cancelled->load() ? 1 : 0;
+}
+
+bool fits_one_line(const HttpHeader& field) {
+    for (const std::string* text : {&field.name, &field.value}) {
+        if (text->find_first_of("\r\n") != std::string::npos) return false;
+    }
+    return !field.name.empty();
+}
+
+// Validators come from a server's earlier answer; one that would break the request's
+// head is left out rather than sent.
+HeaderList request_headers(const CurlLibrary& curl, const std::vector<HttpHeader>& extra) {
+    std::vector<std::string> lines = {"Accept: */*", "Pragma: no-cache", "Cache-Control: no-cache"};
+    for (const HttpHeader& field : extra) {
+        if (fits_one_line(field)) lines.push_back(field.name + ": " + field.value);
+    }
     curl_slist* list = nullptr;
-    for (const char* header : {"Accept: */*", "Pragma: no-cache", "Cache-Control: no-cache"}) {
-        curl_slist* extended = curl_slist_append(list, header);
+    for (const std::string& line : lines) {
+        curl_slist* extended = curl.slist_append(list, line.c_str());
         if (extended == nullptr) {
-            curl_slist_free_all(list);
-            return nullptr;
+            curl.slist_free_all(list);
+            return HeaderList(nullptr, curl.slist_free_all);
         }
         list = extended;
     }
-    return HeaderList(list);
+    return HeaderList(list, curl.slist_free_all);
 }
 
 }  // namespace
 
-HttpResponse http_get_blocking(const std::string& url, const HttpOptions& options) {
-    if (!curl_ready()) return {};
-    const EasyHandle handle(curl_easy_init());
-    const HeaderList headers = request_headers();
+HttpResponse http_get_blocking(const HttpRequest& request, const HttpOptions& options) {
+    const CurlLibrary* library = curl_library();
+    if (library == nullptr) return {};
+    const CurlLibrary& curl = *library;
+    const EasyHandle handle(curl.easy_init(), curl.easy_cleanup);
+    const HeaderList headers = request_headers(curl, request.headers);
     if (!handle || !headers) return {};
 
-    const std::string address = encode_address(url);
-    BodySink sink{{}, options.max_body_bytes};
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+    const std::string address = encode_address(request.url);
+    BodySink body{{}, options.max_body_bytes};
+    HeadSink head{{}, 0, options.max_header_bytes};
+    CURL* easy = handle.get();
+    curl.easy_setopt(easy, CURLOPT_URL, address.c_str());
     // Only web addresses: a file:// or other scheme must not be read on a page's behalf.
     // Redirects stay off (libcurl's default) for the same reason.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, user_agent);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, user_agent);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
     // Signals would reach whichever thread runs the request; time-outs must not need them.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connect_timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.total_timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connect_timeout_ms);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.total_timeout_ms);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, append_body);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, append_head_line);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, &head);
+    if (options.cancelled != nullptr) {
+        curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, check_cancelled);
+        curl.easy_setopt(easy, CURLOPT_XFERINFODATA, options.cancelled);
+        curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    }
 
     // A transfer cut short leaves a partial body; it is dropped rather than taken as a page.
-    if (curl_easy_perform(curl) != CURLE_OK) return {};
+    if (curl.easy_perform(easy) != CURLE_OK) return {};
 
     HttpResponse response;
     response.transferred = true;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    response.body = std::move(sink.bytes);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    response.body = std::move(body.bytes);
+    response.headers = std::move(head.fields);
     return response;
+}
+
+HttpResponse http_get_blocking(const std::string& url, const HttpOptions& options) {
+    return http_get_blocking(HttpRequest{url, {}}, options);
 }
 
 std::string encode_address(std::string_view url) {

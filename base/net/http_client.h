@@ -1,7 +1,8 @@
 #pragma once
-// The blocking HTTP GET behind Platform::http_get: a plain browser-like request with
-// time-outs and a size cap, so that no page can hang the program or exhaust its memory.
+// The blocking HTTP GET behind Platform::http_request: a plain browser-like request with
+// time-outs and size caps, so that no page can hang the program or exhaust its memory.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,11 +15,17 @@ struct HttpOptions {
     long connect_timeout_ms = 3000;
     long total_timeout_ms = 8000;
     std::size_t max_body_bytes = 8u << 20;
+    std::size_t max_header_bytes = 64u << 10;
+    // When set, the transfer is abandoned (as a transfer error) soon after it turns true.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
-// Fetches url (after encode_address) and returns the body whatever the status. A failed
-// connection, a time-out, a body above the cap or an address that is not http(s) gives
-// transferred=false and an empty body. Safe to call from several threads at once.
+// Fetches request.url (after encode_address), sending request.headers after the usual
+// fields, and returns the status, header fields and body whatever the status. A failed
+// connection, a time-out, a body or head above its cap, a cancelled transfer or an
+// address that is not http(s) gives transferred=false and nothing else. Safe to call
+// from several threads at once.
+HttpResponse http_get_blocking(const HttpRequest& request, const HttpOptions& options = {});
 HttpResponse http_get_blocking(const std::string& url, const HttpOptions& options = {});
 
 // Percent-encodes (%XX, upper-case hex) the bytes that may not stand in an address:

@@ -13,6 +13,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pannorix {
 
@@ -33,12 +36,42 @@ struct MessageStyle {
     bool operator==(const MessageStyle&) const = default;
 };
 
+struct HttpHeader {
+    std::string name;
+    std::string value;
+
+    bool operator==(const HttpHeader&) const = default;
+};
+
+// A GET request: the address and the fields sent after the usual ones (a conditional
+// request's validators).
+struct HttpRequest {
+    std::string url;
+    std::vector<HttpHeader> headers;
+};
+
 struct HttpResponse {
-    bool transferred = false;  // false: no connection, time-out or transfer error
-    long status = 0;           // HTTP status code when transferred
-    std::string body;          // the bytes received, whatever the status
+    bool transferred = false;              // false: no connection, time-out or transfer error
+    long status = 0;                       // HTTP status code when transferred
+    std::string body;                      // the bytes received, whatever the status
+    std::vector<HttpHeader> headers = {};  // the header fields, in order; may be left out
 
     bool succeeded() const { return transferred && status >= 200 && status <= 299; }
+    // The value of the last field called `name` (ASCII letter case ignored), or nothing.
+    std::optional<std::string_view> header(std::string_view name) const {
+        const auto same_name = [name](const HttpHeader& field) {
+            if (field.name.size() != name.size()) return false;
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+                if (lower(field.name[i]) != lower(name[i])) return false;
+            }
+            return true;
+        };
+        for (auto field = headers.rbegin(); field != headers.rend(); ++field) {
+            if (same_name(*field)) return std::string_view(field->value);
+        }
+        return std::nullopt;
+    }
 };
 
 // An opaque window of the UI layer, used only to own a message box.
@@ -63,7 +96,11 @@ class Platform {
     // Starts a GET request and returns at once, so no window waits for the network.
     // `done` runs later on the GUI thread with the response, never during this call; a
     // caller that may be gone by then guards its own state.
-    virtual void http_get(const std::string& url, std::function<void(HttpResponse)> done) = 0;
+    virtual void http_request(const HttpRequest& request,
+                              std::function<void(HttpResponse)> done) = 0;
+    void http_get(const std::string& url, std::function<void(HttpResponse)> done) {
+        http_request({url, {}}, std::move(done));
+    }
 
     // The per-user store. A path's last part after the final backslash names the value.
     virtual std::optional<std::int32_t> registry_read(const std::string& path) = 0;

@@ -13,7 +13,9 @@ COUNTER_LABEL = "<LABEL style=\"COLOR: yellow\" id=zxrsts>%s</LABEL>"
 def counter_page(count):
     divs = ["<div>%d</div>" % n for n in range(1, 41)]
     divs[24] = "<div>" + COUNTER_LABEL % count + "</div>"
-    return "<html><body>%s</body></html>" % "".join(divs)
+    # The page asks to be fetched again after a second, not the default minute.
+    return ('<html><head><meta http-equiv="refresh" content="1"></head><body>%s</body></html>'
+            % "".join(divs))
 
 
 def answer_update_box(app):

@@ -39,17 +39,19 @@ bool FakePlatform::run_program(const std::string& command_line) {
     return programs_start;
 }
 
-void FakePlatform::http_get(const std::string& url, std::function<void(HttpResponse)> done) {
-    http_requests.push_back(url);
-    calls.push_back("http_get " + url);
-    pending_http.push_back({url, std::move(done)});
+void FakePlatform::http_request(const HttpRequest& request,
+                                std::function<void(HttpResponse)> done) {
+    http_requests.push_back(request.url);
+    http_sent.push_back(request);
+    calls.push_back("http_get " + request.url);
+    pending_http.push_back({request, std::move(done)});
 }
 
 int FakePlatform::answer_http() {
     std::deque<PendingRequest> answering;
     answering.swap(pending_http);
     for (PendingRequest& request : answering) {
-        const auto found = http_responses.find(request.url);
+        const auto found = http_responses.find(request.request.url);
         request.done(found == http_responses.end() ? HttpResponse{} : found->second);
     }
     return static_cast<int>(answering.size());

@@ -24,7 +24,7 @@ std::string describe(const MessageStyle& style);
 
 // A request made with http_get whose answer has not been delivered yet.
 struct PendingRequest {
-    std::string url;
+    HttpRequest request;
     std::function<void(HttpResponse)> done;
 };
 
@@ -45,7 +45,8 @@ class FakePlatform : public Platform {
     // Requests are answered only when a test says so, as the network answers later than
     // the request is made: answer_http delivers what the script holds for each URL.
     std::map<std::string, HttpResponse> http_responses;  // by URL; unknown: not transferred
-    std::vector<std::string> http_requests;
+    std::vector<std::string> http_requests;              // the URL of each request, in order
+    std::vector<HttpRequest> http_sent;                  // each request whole, in order
     std::deque<PendingRequest> pending_http;
 
     std::map<std::string, std::int32_t> registry;
@@ -74,7 +75,8 @@ class FakePlatform : public Platform {
     void set_clipboard_text(const std::string& text) override;
     void shell_open(const std::string& target) override;
     bool run_program(const std::string& command_line) override;
-    void http_get(const std::string& url, std::function<void(HttpResponse)> done) override;
+    using Platform::http_get;
+    void http_request(const HttpRequest& request, std::function<void(HttpResponse)> done) override;
     std::optional<std::int32_t> registry_read(const std::string& path) override;
     bool registry_write(const std::string& path, std::int32_t value) override;
     bool registry_delete(const std::string& path) override;

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "app/counter/counter_loader.h"
 #include "app/counter/counter_page.h"
@@ -32,13 +35,17 @@ std::string counter_page(const std::string& count, const std::string& charset_me
     return html + "</body></html>";
 }
 
-HttpResponse served(long status, std::string body) { return {true, status, std::move(body)}; }
+HttpResponse served(long status, std::string body, std::vector<pannorix::HttpHeader> headers = {}) {
+    return {true, status, std::move(body), std::move(headers)};
+}
 
-// A main window on the recording platform, its counter ticking as fast as the test asks.
+// A main window on the recording platform, its counter ticking as fast as the test asks
+// and its clock moved on by hand.
 struct CounterWindow {
     CounterWindow() : window(platform) {
         label = window.page(0)->findChild<QLabel*>(QString::fromUtf8("透明标签29"));
         loader = window.findChild<pannorix::CounterPageLoader*>();
+        if (loader) loader->set_clock([this] { return now; });
     }
 
     void start_ticking() { window.counter_timer()->start(1); }
@@ -47,20 +54,30 @@ struct CounterWindow {
         QSignalSpy ticked(window.counter_timer(), &QTimer::timeout);
         return ticked.wait(2000);
     }
-    // The counter page answers the request in flight with `page`, and a tick follows.
-    bool show(const HttpResponse& page) {
+    void advance(std::chrono::seconds time) { now += time; }
+    // The request in flight is answered with `page`; true once the loader has its outcome.
+    bool answer(const HttpResponse& page) {
+        QSignalSpy loaded(loader, &pannorix::CounterPageLoader::loaded);
         platform.http_responses[url] = page;
-        return platform.answer_http() == 1 && tick();
+        return platform.answer_http() == 1 && (!loaded.isEmpty() || loaded.wait(5000));
+    }
+    // A minute later the page is fetched again and answers with `page`; a tick shows it.
+    bool show_next(const HttpResponse& page) {
+        const long before = requests();
+        advance(std::chrono::seconds(60));
+        return tick() && requests() == before + 1 && answer(page) && tick();
     }
     long requests() const {
         return std::count(platform.http_requests.begin(), platform.http_requests.end(), url);
     }
+    const pannorix::HttpRequest& last_request() const { return platform.http_sent.back(); }
 
     const std::string url = pannorix::endpoints::counter_url();
     FakePlatform platform;
     MainWindow window;
     QLabel* label = nullptr;
     pannorix::CounterPageLoader* loader = nullptr;
+    std::chrono::steady_clock::time_point now{};
 };
 
 }  // namespace
@@ -74,10 +91,7 @@ class CounterUserCountTest : public QObject {
         QVERIFY(counter.loader);
         // The page is requested with the window, but the caption waits for the counter's start.
         QCOMPARE(counter.requests(), 1);
-        QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
-        counter.platform.serve(counter.url, counter_page("37"));
-        QCOMPARE(counter.platform.answer_http(), 1);
-        QCOMPARE(loaded.size(), 1);
+        QVERIFY(counter.answer(served(200, counter_page("37"))));
         QCOMPARE(counter.label->text(), QString());
 
         counter.start_ticking();
@@ -85,14 +99,15 @@ class CounterUserCountTest : public QObject {
         QCOMPARE(counter.label->text(), QString("37"));
         // Assistive tools read the count too.
         QCOMPARE(counter.label->accessibleName(), QString("37"));
-        QVERIFY(counter.show(served(200, counter_page("38"))));
+        QVERIFY(counter.show_next(served(200, counter_page("38"))));
         QCOMPARE(counter.label->text(), QString("38"));
-        QVERIFY(counter.show(served(200, "<html><body><div id=25>38 users</div></body></html>")));
+        QVERIFY(
+            counter.show_next(served(200, "<html><body><div id=25>38 users</div></body></html>")));
         QCOMPARE(counter.label->text(), QString());
         QCOMPARE(counter.label->accessibleName(), QString("透明标签29"));
-        QVERIFY(counter.show(served(200, counter_page("40"))));
+        QVERIFY(counter.show_next(served(200, counter_page("40"))));
         QCOMPARE(counter.label->text(), QString("40"));
-        QVERIFY(counter.show(served(500, counter_page("41"))));
+        QVERIFY(counter.show_next(served(500, counter_page("41"))));
         QCOMPARE(counter.label->text(), QString());
     }
 
@@ -122,6 +137,7 @@ class CounterUserCountTest : public QObject {
 
     void gbkAndUtf8PagesBothWork() {
         CounterWindow counter;
+        QVERIFY(counter.answer(HttpResponse{}));
         counter.start_ticking();
         const struct {
             const char* name;
@@ -138,9 +154,93 @@ class CounterUserCountTest : public QObject {
              "三百"},
         };
         for (const auto& page : pages) {
-            QVERIFY2(counter.show(served(200, page.page)), page.name);
+            QVERIFY2(counter.show_next(served(200, page.page)), page.name);
             QCOMPARE(counter.label->text(), QString(page.count));
         }
+    }
+
+    // Between fetches every tick writes the last count, and the page is fetched again only
+    // once the last answer's time has run out: a minute by default, longer or shorter as
+    // the answer's caching fields or the page's own refresh say.
+    void thePageIsFetchedOnlyAsOftenAsItAllows() {
+        const struct {
+            const char* name;
+            HttpResponse page;
+            int seconds;
+        } cases[] = {
+            {"nothing stated", served(200, counter_page("1")), 60},
+            {"max-age", served(200, counter_page("2"), {{"Cache-Control", "max-age=300"}}), 300},
+            {"no-cache", served(200, counter_page("3"), {{"Cache-Control", "no-cache"}}), 60},
+            {"page refresh",
+             served(200, counter_page("4", "<meta http-equiv=refresh content=\"15\">")), 15},
+            {"a failed fetch", HttpResponse{}, 60},
+        };
+        for (const auto& c : cases) {
+            CounterWindow counter;
+            QVERIFY2(counter.answer(c.page), c.name);
+            counter.start_ticking();
+            counter.advance(std::chrono::seconds(c.seconds - 1));
+            for (int i = 0; i < 5; ++i) QVERIFY(counter.tick());
+            QVERIFY2(counter.requests() == 1, c.name);
+            counter.advance(std::chrono::seconds(1));
+            QVERIFY(counter.tick());
+            QVERIFY2(counter.requests() == 2, c.name);
+        }
+    }
+
+    // The page is asked for only if it changed; an unchanged one (a 304, or the same bytes
+    // again) is not read again and keeps its count and pace.
+    void unchangedPagesAreAskedForConditionallyAndNotReadAgain() {
+        CounterWindow counter;
+        QVERIFY(counter.last_request().headers.empty());
+        const std::vector<pannorix::HttpHeader> validators = {
+            {"ETag", "\"v1\""}, {"Last-Modified", "Sun, 13 Dec 2026 01:00:00 GMT"}};
+        const std::string page = counter_page("37", "<meta http-equiv=refresh content=120>");
+        QVERIFY(counter.answer(served(200, page, validators)));
+        counter.start_ticking();
+        QVERIFY(counter.tick());
+        QCOMPARE(counter.label->text(), QString("37"));
+
+        const std::vector<pannorix::HttpHeader> conditional = {
+            {"If-None-Match", "\"v1\""}, {"If-Modified-Since", "Sun, 13 Dec 2026 01:00:00 GMT"}};
+        QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
+        for (const HttpResponse& unchanged :
+             {served(304, ""), served(200, page, validators), served(200, page)}) {
+            counter.advance(std::chrono::seconds(120));
+            QVERIFY(counter.tick());
+            QCOMPARE(counter.last_request().headers, conditional);
+            loaded.clear();
+            counter.platform.http_responses[counter.url] = unchanged;
+            QCOMPARE(counter.platform.answer_http(), 1);
+            // Known at once: nothing was handed to the reader.
+            QCOMPARE(loaded.size(), 1);
+            QVERIFY(!counter.loader->busy());
+            QVERIFY(counter.tick());
+            QCOMPARE(counter.label->text(), QString("37"));
+        }
+        // The page's own refresh still sets the pace after a 304.
+        counter.advance(std::chrono::seconds(119));
+        QVERIFY(counter.tick());
+        QCOMPARE(counter.requests(), 4);
+
+        // A changed page is read, off the GUI thread: its count comes after the answer.
+        counter.advance(std::chrono::seconds(1));
+        QVERIFY(counter.tick());
+        loaded.clear();
+        counter.platform.http_responses[counter.url] = served(200, counter_page("38"));
+        QCOMPARE(counter.platform.answer_http(), 1);
+        QCOMPARE(loaded.size(), 0);
+        QVERIFY(counter.loader->busy());
+        QVERIFY(loaded.wait(5000));
+        QVERIFY(counter.tick());
+        QCOMPARE(counter.label->text(), QString("38"));
+
+        // After a failed fetch there is no page to compare with: the next request is plain.
+        QVERIFY(counter.show_next(HttpResponse{}));
+        QCOMPARE(counter.label->text(), QString());
+        QVERIFY(counter.show_next(served(200, counter_page("39"))));
+        QVERIFY(counter.platform.http_sent.back().headers.empty());
+        QCOMPARE(counter.label->text(), QString("39"));
     }
 
     // A counter page that never answers: the window goes on handling its events and ticks,
@@ -150,23 +250,12 @@ class CounterUserCountTest : public QObject {
         QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
         QSignalSpy ticks(counter.window.counter_timer(), &QTimer::timeout);
         counter.start_ticking();
+        counter.advance(std::chrono::hours(1));
         QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 20, 5000);
-        QVERIFY(counter.loader->page().loading());
+        QVERIFY(counter.loader->busy());
         QCOMPARE(counter.requests(), 1);
         QCOMPARE(loaded.size(), 0);
         QCOMPARE(counter.label->text(), QString());
-    }
-
-    void failedFetchLeavesTheCaptionEmptyAndTriesAgain() {
-        CounterWindow counter;
-        QSignalSpy loaded(counter.loader, &pannorix::CounterPageLoader::loaded);
-        counter.start_ticking();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            QVERIFY(counter.show(HttpResponse{}));
-            QCOMPARE(counter.label->text(), QString());
-        }
-        QCOMPARE(loaded.size(), 3);
-        QCOMPARE(counter.requests(), 4);
     }
 
     // The page may answer after the main window, and its loader, are gone.
@@ -175,6 +264,15 @@ class CounterUserCountTest : public QObject {
         platform.serve(pannorix::endpoints::counter_url(), counter_page("37"));
         { MainWindow window(platform); }
         QCOMPARE(platform.answer_http(), 1);
+    }
+
+    // The window may go while a page is being read.
+    void aReadingWhenTheWindowGoesIsDropped() {
+        auto counter = std::make_unique<CounterWindow>();
+        counter->platform.serve(counter->url, counter_page("37"));
+        QCOMPARE(counter->platform.answer_http(), 1);
+        counter.reset();
+        QTest::qWait(10);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
@@ -69,6 +70,12 @@ std::optional<HttpResponse> fetch(QtPlatform& platform, const std::string& url,
     if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) return std::nullopt;
     if (!on_gui_thread) qFatal("an answer outside the GUI thread");
     return answer;
+}
+
+// The threads of this process now.
+int thread_count() {
+    return static_cast<int>(
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 }  // namespace
@@ -152,6 +159,21 @@ class QtPlatformTest : public QObject {
             fetch(platform, "http://127.0.0.1:" + std::to_string(pannorix::refused_port()));
         QVERIFY(refused);
         QVERIFY(!refused->transferred);
+    }
+
+    // One worker runs every request: once it exists, further requests start no thread.
+    void requestsShareOnePersistentWorker() {
+        pannorix::LoopbackHttpServer server;
+        server.set_response({200, "page"});
+        QtPlatform platform;
+        QVERIFY(fetch(platform, server.base_url()));
+        const int threads_after_first = thread_count();
+        for (int i = 0; i < 5; ++i) {
+            const std::optional<HttpResponse> answer = fetch(platform, server.base_url());
+            QVERIFY(answer && answer->body == "page");
+            QCOMPARE(thread_count(), threads_after_first);
+        }
+        QCOMPARE(server.requests().size(), std::size_t(6));
     }
 
     // The window's events and timers go on while a server keeps the request waiting.

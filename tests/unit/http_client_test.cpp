@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class HttpClientTest : public ::testing::Test {
@@ -77,6 +80,58 @@ TEST_F(HttpClientTest, ServesTheBodyCurrentAtTheTimeOfEachRequest) {
     EXPECT_EQ(http_get_blocking(server.base_url()).body, "first");
     server.set_body("second");
     EXPECT_EQ(http_get_blocking(server.base_url()).body, "second");
+}
+
+TEST_F(HttpClientTest, SendsTheRequestsOwnFieldsAfterTheUsualOnesAndDropsBrokenOnes) {
+    const HttpRequest request{server.base_url() + "/",
+                              {{"If-None-Match", "\"v1\""},
+                               {"If-Modified-Since", "Sun, 13 Dec 2026 01:00:00 GMT"},
+                               {"X-Injected", "a\r\nHost: elsewhere"}}};
+    http_get_blocking(request);
+
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0], StartsWith("GET / HTTP/1.0\r\n"));
+    EXPECT_THAT(requests[0], HasSubstr("\r\nCache-Control: no-cache\r\n"));
+    EXPECT_THAT(requests[0], HasSubstr("\r\nIf-None-Match: \"v1\"\r\n"));
+    EXPECT_THAT(requests[0], HasSubstr("\r\nIf-Modified-Since: Sun, 13 Dec 2026 01:00:00 GMT\r\n"));
+    EXPECT_THAT(requests[0], Not(HasSubstr("X-Injected")));
+    EXPECT_THAT(requests[0], Not(HasSubstr("elsewhere")));
+}
+
+TEST_F(HttpClientTest, ReturnsTheResponsesHeaderFields) {
+    server.set_response({304, "", "", {"ETag: \"v1\"", "cache-control:  max-age=90 "}});
+
+    const HttpResponse response = http_get_blocking(server.base_url());
+
+    EXPECT_TRUE(response.transferred);
+    EXPECT_EQ(response.status, 304);
+    EXPECT_EQ(response.header("etag"), "\"v1\"");
+    EXPECT_EQ(response.header("Cache-Control"), "max-age=90");
+    EXPECT_EQ(response.header("Content-Type"), "text/html");
+    EXPECT_EQ(response.header("Expires"), std::nullopt);
+}
+
+TEST_F(HttpClientTest, RefusesAHeadAboveTheCap) {
+    server.set_response({200, "body", "", {"X-Padding: " + std::string(4096, 'p')}});
+
+    EXPECT_TRUE(http_get_blocking(server.base_url(), {.max_header_bytes = 8192}).succeeded());
+    EXPECT_FALSE(http_get_blocking(server.base_url(), {.max_header_bytes = 2048}).transferred);
+}
+
+TEST_F(HttpClientTest, AbandonsATransferOnceCancelled) {
+    server.set_silent(true);
+    std::atomic<bool> cancelled{false};
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancelled = true;
+    });
+
+    const HttpResponse response =
+        http_get_blocking(server.base_url(), {.total_timeout_ms = 60000, .cancelled = &cancelled});
+    canceller.join();
+
+    EXPECT_FALSE(response.transferred);
 }
 
 TEST(HttpClientFailureTest, AnAddressThatCannotBeFetchedGivesNoTransferAndNoBody) {
