@@ -2,7 +2,7 @@
 # Start-up time to the mapped main window and resident memory 3 s later, in interleaved
 # rounds beside a bare Qt 6 window, measured with the project's shared timing tools, and
 # each program's median as a ratio to the bare window's median of the same run.
-# Usage: bench/startup.sh [ROUNDS] [LABEL=PROGRAM...]
+# Usage: bench/startup.sh [ROUNDS] [LABEL=PROGRAM...]   (display: PANNORIX_BENCH_DISPLAY, :97)
 #   LABEL=PROGRAM adds another build of the program to the same rounds, e.g.
 #   before=/tmp/pannorix-before to compare a change against the build it started from.
 # Needs the shared tools beside the project (or PANNORIX_TIMING_TOOLS).
@@ -32,7 +32,11 @@ done
 # No update question during the measurement: the version page is a refused port.
 export PANNORIX_VERSION_URL=http://127.0.0.1:9/ PANNORIX_COUNTER_URL=http://127.0.0.1:9/
 echo "# load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-"$tools/interleave_ttw.sh" -r "$rounds" -w 1 "$programs" -- -X -d :97 | tee "$results"
+# A failed run (e.g. another program on the display) is reported, and the ratios are
+# still printed from the runs that succeeded.
+status=0
+"$tools/interleave_ttw.sh" -r "$rounds" -w 1 "$programs" -- -X -d "${PANNORIX_BENCH_DISPLAY:-:97}" \
+  | tee "$results" || status=$?
 echo "# load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Medians as ratios to the bare window: the figures the start-up goal is stated in.
@@ -51,3 +55,4 @@ awk '
              rss[floor] / 1024
     }
   }' "$results"
+exit "$status"
