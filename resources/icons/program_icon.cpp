@@ -9,11 +9,13 @@
 namespace pannorix {
 namespace {
 
-// The sizes drawn at build time (see program_icon_drawing.h), kept as PNG resources.
-constexpr std::array stored_sizes{16, 32, 48, 128, 256};
+// The sizes kept as PNG resources: the ones a window manager shows. The window icon is
+// sent to the display with every size listed here, so the large ones stay with the
+// installed icon theme, where launchers and menus look.
+constexpr std::array stored_sizes{16, 32, 48};
 
 // Reads the stored picture nearest above the asked size when that size is asked for,
-// and keeps nothing: the desktop copies the window icon once, and holding five
+// and keeps nothing: the desktop copies the window icon once, and holding the
 // decoded sizes would only cost memory.
 class ProgramIconEngine : public QIconEngine {
   public:

@@ -55,6 +55,8 @@ TEST(EncodeAccountTest, BytesThatAreNoCharacterAreEncodedOneByOne) {
         {"two bytes that are no pair", "\xFF\xFF", "%FF%FF"},
         {"0x80 then a valid character", "\x80" + from_utf8("店"), "%80%E5%BA%97"},
         {"four-byte form cut short", "\x81\x30\x81", "%810%81"},
+        {"among valid characters", from_utf8("店") + "\x81 x" + from_utf8("铺"),
+         "%E5%BA%97%81 x%E9%93%BA"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encode_account(c.account), c.encoded) << c.name;
