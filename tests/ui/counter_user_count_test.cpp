@@ -116,21 +116,18 @@ class CounterUserCountTest : public QObject {
     void markupInTheCountIsShownAsItsCharacters() {
         std::string bomb = "<b>7</b>";
         for (int i = 0; i < 3000; ++i) bomb += "<table><tr><td>";
-        pannorix::CounterPage page;
-        QVERIFY(page.begin_load());
-        page.end_load(counter_page(bomb));
-        QLabel label;
-        label.setObjectName(QString::fromUtf8("透明标签29"));
-        pannorix::refresh_user_count(page, label);
+        CounterWindow counter;
+        QVERIFY(counter.answer(served(200, counter_page(bomb))));
+        counter.start_ticking();
+        QVERIFY(counter.tick());
+        QLabel& label = *counter.label;
         QCOMPARE(label.textFormat(), Qt::PlainText);
         QCOMPARE(label.text(), QString::fromStdString(bomb));
         const int literal_width = label.fontMetrics().horizontalAdvance(QString("<b>7</b><table>"));
         QVERIFY(label.sizeHint().width() >= literal_width);
 
         // The window's own labels are plain text from the start.
-        FakePlatform platform;
-        MainWindow window(platform);
-        for (const QLabel* child : window.findChildren<QLabel*>()) {
+        for (const QLabel* child : counter.window.findChildren<QLabel*>()) {
             QVERIFY2(child->textFormat() == Qt::PlainText, qPrintable(child->objectName()));
         }
     }
