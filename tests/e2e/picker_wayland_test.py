@@ -228,13 +228,15 @@ def main():
     if not os.path.exists(SESSION_TOOL):
         print("skipped: no Wayland session tool at " + SESSION_TOOL)
         return SKIPPED
-    # The session runs the test as an unprivileged user: it must be able to write here.
-    artifacts = os.environ.setdefault("E2E_ARTIFACTS", tempfile.mkdtemp())
+    # The session runs the test as an unprivileged user: it must be able to write here,
+    # in a folder of its own beside the files that other tests wrote as themselves.
+    artifacts = os.path.join(os.environ.get("E2E_ARTIFACTS") or tempfile.mkdtemp(),
+                             "wayland-picker")
     os.makedirs(artifacts, exist_ok=True)
     os.chmod(artifacts, 0o777)
     home = tempfile.mkdtemp(dir=artifacts)
     os.chmod(home, 0o777)
-    env = dict(os.environ, WL_TIMEOUT="150", WL_LOGDIR=os.path.join(artifacts, "wayland"),
+    env = dict(os.environ, E2E_ARTIFACTS=artifacts, WL_TIMEOUT="150", WL_LOGDIR=os.path.join(artifacts, "wayland"),
                XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
                XDG_CACHE_HOME=home + "/cache")
     return subprocess.run([SESSION_TOOL, sys.executable, os.path.abspath(__file__)],
