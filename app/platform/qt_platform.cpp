@@ -111,6 +111,13 @@ MessageAnswer QtPlatform::message_box(const std::string& text, const MessageStyl
     if (style.modality == MessageModality::system) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    // A box asked for without an owner still opens over the window the user works in,
+    // not in the middle of the screen.
+    QWidget* active = QApplication::activeWindow();
+    if (!owner && active) {
+        box.adjustSize();
+        box.move(active->frameGeometry().center() - box.rect().center());
+    }
     return answer_for(box.exec());
 }
 

@@ -313,6 +313,24 @@ class PickerWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(platform_.clipboard), QString());
         QVERIFY(platform_.messages.empty());
     }
+
+    // The copy shows itself on the button for a moment; the focus stays where it was and
+    // screen readers hear which notation each button copies.
+    void aCopyButtonConfirmsBrieflyAndNamesItsRow() {
+        auto* hexadecimal = control<QPushButton>(window_, "按钮2");
+        QCOMPARE(hexadecimal->accessibleName(), QString::fromUtf8("复制 16进制"));
+        QCOMPARE(control<QPushButton>(window_, "按钮8")->accessibleName(),
+                 QString::fromUtf8("复制 Delphi"));
+        auto* box = control<QLineEdit>(window_, "取色_RGB");
+        box->setFocus();
+        hexadecimal->click();
+        QCOMPARE(hexadecimal->text(), QString::fromUtf8("✓"));
+        hexadecimal->click();
+        QCOMPARE(hexadecimal->text(), QString::fromUtf8("✓"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE_WITH_TIMEOUT(hexadecimal->text(), QString::fromUtf8("复制"), 3000);
+        QVERIFY(platform_.messages.empty());
+    }
 };
 
 QTEST_MAIN(PickerWindowTest)

@@ -21,6 +21,7 @@
 #include "ui/form/control_factory.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/copy_confirmation.h"
 #include "ui/widgets/label_text.h"
 
 namespace pannorix {
@@ -79,8 +80,15 @@ void ColourPickerWindow::build() {
 
     for (int row = 0; row < colour_notation_count; ++row) {
         boxes_[row] = control<QLineEdit>(this, notation_rows[row].box);
-        connect(control<QPushButton>(this, notation_rows[row].copy), &QPushButton::clicked, this,
-                [this, row] { copyRow(row); });
+        auto* copy = control<QPushButton>(this, notation_rows[row].copy);
+        // Each copy button names the notation it copies, for screen readers.
+        QString notation = QString::fromUtf8(notation_rows[row].caption);
+        if (notation.endsWith(':')) notation.chop(1);
+        copy->setAccessibleName(copy->text() + ' ' + notation);
+        connect(copy, &QPushButton::clicked, this, [this, row, copy] {
+            copyRow(row);
+            confirm_copy(copy);
+        });
     }
 
     // The opening step: hand cursors, tool pictures, the instruction picture and palette.
