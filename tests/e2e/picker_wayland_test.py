@@ -8,6 +8,7 @@ Skips (status 77) when the Wayland session tool is not beside the repository."""
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -228,20 +229,34 @@ def main():
     if not os.path.exists(SESSION_TOOL):
         print("skipped: no Wayland session tool at " + SESSION_TOOL)
         return SKIPPED
-    # The session runs the test as an unprivileged user: it must be able to write here,
-    # in a folder of its own beside the files that other tests wrote as themselves.
-    artifacts = os.path.join(os.environ.get("E2E_ARTIFACTS") or tempfile.mkdtemp(),
-                             "wayland-picker")
-    os.makedirs(artifacts, exist_ok=True)
-    os.chmod(artifacts, 0o777)
-    home = tempfile.mkdtemp(dir=artifacts)
-    os.chmod(home, 0o777)
-    env = dict(os.environ, E2E_ARTIFACTS=artifacts, WL_TIMEOUT="150", WL_LOGDIR=os.path.join(artifacts, "wayland"),
-               XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
-               XDG_CACHE_HOME=home + "/cache")
-    return subprocess.run([SESSION_TOOL, sys.executable, os.path.abspath(__file__)],
-                          env=env).returncode
-
+    # The session runs the test as an unprivileged user, who may not reach the build tree
+    # (a clone in a private home): the program and these scripts run from a copy anyone
+    # can read, and the session writes its files in a folder of its own there.
+    scratch = tempfile.mkdtemp(prefix="pannorix-wayland-")
+    try:
+        os.chmod(scratch, 0o755)
+        scripts = shutil.copytree(HERE, os.path.join(scratch, "e2e"),
+                                  ignore=shutil.ignore_patterns("__pycache__"))
+        program = shutil.copy2(e2e.PANNORIX, os.path.join(scratch, "pannorix"))
+        # The tool starts itself again as that user, so it too must lie where they can read.
+        session_tool = shutil.copy2(SESSION_TOOL, os.path.join(scratch, "wayland_session.sh"))
+        artifacts = os.path.join(scratch, "artifacts")
+        home = os.path.join(artifacts, "home")
+        os.makedirs(home)
+        for folder in (artifacts, home):
+            os.chmod(folder, 0o777)
+        env = dict(os.environ, PANNORIX_BIN=program, E2E_ARTIFACTS=artifacts,
+                   WL_TIMEOUT="150", WL_LOGDIR=os.path.join(artifacts, "wayland"),
+                   XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
+                   XDG_CACHE_HOME=home + "/cache")
+        script = os.path.join(scripts, os.path.basename(__file__))
+        return subprocess.run([session_tool, sys.executable, script], env=env).returncode
+    finally:
+        if os.environ.get("E2E_ARTIFACTS"):
+            shutil.copytree(os.path.join(scratch, "artifacts"),
+                            os.path.join(os.environ["E2E_ARTIFACTS"], "wayland-picker"),
+                            dirs_exist_ok=True, ignore_dangling_symlinks=True)
+        shutil.rmtree(scratch, ignore_errors=True)
 
 if __name__ == "__main__":
     sys.exit(main())
