@@ -163,6 +163,15 @@ def dialog_with_text(app, text, timeout=10.0):
     return wait_until(lookup, timeout, 0.1, "message box %r" % text)
 
 
+def open_preview(app):
+    """Answers the start-up version box and opens the HTML preview from the tools page."""
+    box = dialog_with_text(app, "当前为最新版本.")
+    press(find_all(box, role=pyatspi.ROLE_PUSH_BUTTON)[0])
+    press(find(app, name="常用工具", role=pyatspi.ROLE_PAGE_TAB))
+    press(find(app, name="HTML预览", role=pyatspi.ROLE_PUSH_BUTTON))
+    return window(app, "HTML预览", timeout=30)
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *map(str, args)], check=True,
                           capture_output=True, text=True).stdout.strip()

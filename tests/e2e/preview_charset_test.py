@@ -48,11 +48,7 @@ def main():
     program = e2e.start_program(server, extra_env={"QT_LOGGING_RULES": "js.info=true"})
     try:
         app = e2e.application("Pannorix")
-        box = e2e.dialog_with_text(app, "当前为最新版本.")
-        e2e.press(e2e.find_all(box, role=pyatspi.ROLE_PUSH_BUTTON)[0])
-        e2e.press(e2e.find(app, name="常用工具", role=pyatspi.ROLE_PAGE_TAB))
-        e2e.press(e2e.find(app, name="HTML预览", role=pyatspi.ROLE_PUSH_BUTTON))
-        preview = e2e.window(app, "HTML预览", timeout=30)
+        preview = e2e.open_preview(app)
         code_box = e2e.find(preview, description="编辑框1")
         show = e2e.find(preview, name="预览", role=pyatspi.ROLE_PUSH_BUTTON)
 

@@ -26,7 +26,7 @@ struct NormaliseCase {
 
 TEST(IntegerEntry, NormalisesOnFocusOut) {
     const std::vector<NormaliseCase> cases = {
-        // The documented examples.
+        // Leading zeros, a sign, and a zero that leaves the box empty.
         {"007", "7"},
         {"-5", "-5"},
         {"0", ""},
