@@ -15,10 +15,12 @@ bool is_online_reply(std::string_view body) { return text_from_bytes(body) == "o
 
 void query_online(Platform& platform, std::string_view account, std::string_view service_base,
                   std::function<void(bool online)> done) {
-    // A failed transfer has an empty body, which is not the online reply.
-    platform.http_get(
-        status_query_address(account, service_base),
-        [done = std::move(done)](const HttpResponse& reply) { done(is_online_reply(reply.body)); });
+    // A failed transfer and an error status are no answer from the service, whatever
+    // their body says: both read as offline.
+    platform.http_get(status_query_address(account, service_base),
+                      [done = std::move(done)](const HttpResponse& reply) {
+                          done(reply.succeeded() && is_online_reply(reply.body));
+                      });
 }
 
 }  // namespace pannorix

@@ -18,7 +18,7 @@ std::string status_query_address(std::string_view account, std::string_view serv
 bool is_online_reply(std::string_view body);
 
 // One GET to the status service, answered through `done` when the reply has arrived; a
-// failed request reads as offline.
+// failed request or a status outside 200-299 reads as offline.
 void query_online(Platform& platform, std::string_view account, std::string_view service_base,
                   std::function<void(bool online)> done);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,20 @@ TEST(QueryOnlineTest, SendsTheAccountAsTypedAndReadsTheReplyWhenItArrives) {
                   "http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids="});
     platform.answer_http();
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
+}
+
+// An error page that happens to hold the online reply is still no answer from the service.
+TEST(QueryOnlineTest, AnErrorStatusIsOfflineWhateverItsBody) {
+    for (const long status : {301L, 404L, 500L, 503L}) {
+        testing::FakePlatform platform;
+        std::optional<bool> online;
+        platform.http_responses
+            ["http://status.example/muliuserstatus.aw?beginnum=0&site=cntaobao&uids=a"] =
+            HttpResponse{true, status, "online[0]=1;"};
+        query_online(platform, "a", "http://status.example", [&](bool answer) { online = answer; });
+        platform.answer_http();
+        EXPECT_EQ(online, std::optional<bool>(false)) << status;
+    }
 }
 
 }  // namespace
