@@ -18,6 +18,8 @@ test_packages=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
   xauth xclip x11-utils dbus-x11 at-spi2-core python3 python3-pyatspi trayer
   dpkg-dev file lintian appstream desktop-file-utils
+  # The hostile test server's gzip bomb; the fuzz targets (clang with libFuzzer)
+  zlib1g-dev clang libclang-rt-14-dev
   # A headless Wayland desktop with the screenshot portal, for the picker's tests
   sway xwayland grim wtype pipewire pipewire-bin xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
