@@ -58,7 +58,8 @@ void check_replace(std::string_view text, std::string_view placeholder, std::str
         require(replaced.size() <= most);
     }
     const auto capped = pannorix::replace_all_within(text, placeholder, value, limit);
-    require(capped ? *capped == replaced : replaced.size() > limit);
+    // The capped form also refuses a text above the limit before replacing anything.
+    require(capped ? *capped == replaced : replaced.size() > limit || text.size() > limit);
 }
 
 }  // namespace
