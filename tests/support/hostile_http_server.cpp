@@ -146,6 +146,8 @@ const std::vector<HostileAttack>& every_attack() {
 }
 
 HostileHttpServer::HostileHttpServer() : request_counts_(every_attack().size(), 0) {
+    // Made before serving, so that a client's time-out never pays for it.
+    gzip_bomb();
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener_ < 0) fail("socket");
     sockaddr_in address{};
