@@ -1,0 +1,64 @@
+#include "ui/form/accessibility_factory.h"
+
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QMetaObject>
+
+#include "ui/widgets/clickable_label.h"
+
+namespace pannorix {
+namespace {
+
+// A clickable label that acts on a press: a picture reads as a button, a text as a
+// link; both can be pressed through the accessibility bus as with the mouse.
+class PressableLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit PressableLabelAccessible(ClickableLabel* label)
+        : QAccessibleWidget(label,
+                            label->text().isEmpty() ? QAccessible::Button : QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) QMetaObject::invokeMethod(widget(), "pressed");
+    }
+};
+
+bool is_program_class(const QString& class_name) {
+    return class_name.startsWith(QLatin1String("pannorix::"));
+}
+
+QAccessibleInterface* program_widget_interface(const QString& class_name, QObject* object) {
+    // Asked once for each class from the object's own up to QObject: answer only for the
+    // object's own class, so Qt's interfaces stay for everything else.
+    if (!object || !object->isWidgetType() || !is_program_class(class_name) ||
+        class_name != QLatin1String(object->metaObject()->className())) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->isWindow() && !qobject_cast<QDialog*>(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    auto* label = qobject_cast<ClickableLabel*>(widget);
+    if (label && label->focusPolicy() != Qt::NoFocus) return new PressableLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void install_accessibility_factory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(program_widget_interface);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace pannorix

@@ -1,0 +1,12 @@
+#pragma once
+// Accessible interfaces for the program's own widgets where Qt's would mislead a
+// screen reader: a window made from a plain widget reads as a frame, not a filler, and
+// a picture or text that opens something when pressed reads as a button or a link that
+// can be pressed.
+
+namespace pannorix {
+
+// Installs the interfaces for the whole application; later calls do nothing.
+void install_accessibility_factory();
+
+}  // namespace pannorix
