@@ -33,7 +33,8 @@ void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
         const int n = i + 1;
         auto* slot = new SavedColourSlot(group);
         slot->setObjectName(QString::fromUtf8(saved_slot_names[i]));
-        slot->setAccessibleName(QString::fromUtf8(saved_slot_names[i]));
+        slot->setAccessibleName(QString::fromUtf8("保存的颜色%1").arg(n));
+        slot->setAccessibleDescription(QString::fromUtf8(saved_slot_names[i]));
         slot->setGeometry(slot_left[i], slot_top, slot_size, slot_size);
         slot->setValue(colours->slot(n));
         slot_boxes[i] = slot;
