@@ -59,7 +59,8 @@ CONTROLS = [
     (PICKER, "按钮2", "复制 16进制", BUTTON, None),
     (PICKER, "取色_倍数标签", "放大倍数:10", LABEL, None),  # after the slider moved
     (PICKER, "取色_光标", "取色吸管", IMAGE, None),
-    (PICKER, "取色_颜色1", "保存的颜色1", None, None),
+    (PICKER, "取色_颜色1", "保存的颜色1", IMAGE, None),
+    (PICKER, "当前色", "当前颜色", IMAGE, None),
     (PICKER, "取色_保存", "← 保存当前色", BUTTON, None),
     ("全屏轮播模块生成", "编辑框1", "轮播图高度设置", TEXT, None),
     ("全屏轮播模块生成", "编辑框2", "左箭头图片", TEXT, None),

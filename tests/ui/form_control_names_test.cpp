@@ -177,6 +177,7 @@ class FormControlNamesTest : public QObject {
             {"图片框1", picture_box, nullptr, "", 0, 0, 88, 31, true},
             {"超级链接框1", hyperlink, nullptr, "设计论坛", 0, 40, 176, 16, true},
             {"图片框2", picture_box, nullptr, "", 0, 60, 88, 31},
+            {"外形框1", shape_box, nullptr, "", 0, 100, 88, 31},
         };
         SubWindow window("窗口", 200, 100);
         create_controls(&window, rows);

@@ -31,6 +31,8 @@ class PressableLabelAccessible : public QAccessibleWidget {
     }
 };
 
+constexpr const char* picture_property = "pannorix_reads_as_picture";
+
 bool is_program_class(const QString& class_name) {
     return class_name.startsWith(QLatin1String("pannorix::"));
 }
@@ -38,11 +40,15 @@ bool is_program_class(const QString& class_name) {
 QAccessibleInterface* program_widget_interface(const QString& class_name, QObject* object) {
     // Asked once for each class from the object's own up to QObject: answer only for the
     // object's own class, so Qt's interfaces stay for everything else.
-    if (!object || !object->isWidgetType() || !is_program_class(class_name) ||
+    if (!object || !object->isWidgetType() ||
         class_name != QLatin1String(object->metaObject()->className())) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(picture_property).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (!is_program_class(class_name)) return nullptr;
     if (widget->isWindow() && !qobject_cast<QDialog*>(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
@@ -52,6 +58,8 @@ QAccessibleInterface* program_widget_interface(const QString& class_name, QObjec
 }
 
 }  // namespace
+
+void read_as_picture(QWidget* widget) { widget->setProperty(picture_property, true); }
 
 void install_accessibility_factory() {
     static const bool installed = [] {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "ui/form/accessibility_factory.h"
 #include "ui/form/control_names.h"
 #include "ui/form/reading_order.h"
 #include "ui/form/window_controls.h"
@@ -101,6 +102,7 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         }
         case ControlKind::shape_box: {
             auto* shape = new QFrame(parent);
+            read_as_picture(shape);
             shape->setFrameShape(QFrame::Box);
             return shape;
         }
