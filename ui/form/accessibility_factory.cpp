@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
-#include <QMetaObject>
 
 #include "ui/widgets/clickable_label.h"
 
@@ -27,7 +26,7 @@ class PressableLabelAccessible : public QAccessibleWidget {
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override {
-        if (action == pressAction()) QMetaObject::invokeMethod(widget(), "pressed");
+        if (action == pressAction()) emit static_cast<ClickableLabel*>(widget())->pressed();
     }
 };
 

@@ -29,16 +29,13 @@ QLabel* plain_label(const QString& caption, QWidget* parent) {
     return label;
 }
 
-// A label that acts on a press takes the keyboard and the hand cursor before it gets its
-// caption: setting the caption tells assistive tools of the label, and what they first
-// learn of it (a button or link, or a plain label) stays.
+// A label that acts on a press takes the keyboard before it gets its caption: setting
+// the caption tells assistive tools of the label, and what they first learn of it (a
+// button or link, or a plain label) stays.
 ClickableLabel* clickable_label(const ControlRow& row, const QString& caption, QWidget* parent) {
     auto* label = new ClickableLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    if (row.hand_cursor) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->setActsOnKeys(true);
-    }
+    label->setActsOnKeys(row.hand_cursor);
     label->setText(caption);
     return label;
 }
