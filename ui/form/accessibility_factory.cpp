@@ -30,6 +30,17 @@ class PressableLabelAccessible : public QAccessibleWidget {
     }
 };
 
+// A window made from a plain widget. A widget that is a window only until it is placed
+// in another reads as what it becomes.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
 constexpr const char* picture_property = "pannorix_reads_as_picture";
 
 bool is_program_class(const QString& class_name) {
@@ -49,7 +60,7 @@ QAccessibleInterface* program_widget_interface(const QString& class_name, QObjec
     }
     if (!is_program_class(class_name)) return nullptr;
     if (widget->isWindow() && !qobject_cast<QDialog*>(widget)) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new WindowAccessible(widget);
     }
     auto* label = qobject_cast<ClickableLabel*>(widget);
     if (label && label->focusPolicy() != Qt::NoFocus) return new PressableLabelAccessible(label);
