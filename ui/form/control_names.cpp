@@ -18,18 +18,16 @@ void name_colour_picker(ColourPickerButton* picker, const QString& label) {
 }
 
 void label_control(QWidget* control, QWidget* label_widget, const ControlRow& label_row) {
+    // A label beside its control is its buddy: Qt reports the labelled-by relation and
+    // reads the label's live text as the control's name. A label in another frame cannot
+    // be a buddy, so its caption (which never changes) becomes the name.
+    auto* label = qobject_cast<QLabel*>(label_widget);
+    const bool beside = label && label->parentWidget() == control->parentWidget();
+    if (beside) label->setBuddy(control);
     const QString caption = QString::fromUtf8(label_row.caption);
     if (auto* picker = qobject_cast<ColourPickerButton*>(control)) {
         name_colour_picker(picker, caption);
-        return;
-    }
-    // A label beside its control is its buddy: Qt reads the label's live text as the
-    // control's name and reports the labelled-by relation. A label in another frame
-    // cannot be a buddy, so its caption (which never changes) becomes the name.
-    auto* label = qobject_cast<QLabel*>(label_widget);
-    if (label && label->parentWidget() == control->parentWidget()) {
-        label->setBuddy(control);
-    } else {
+    } else if (!beside) {
         control->setAccessibleName(caption);
     }
 }
