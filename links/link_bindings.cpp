@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <string>
 
 #include "base/platform/shared_operations.h"
 #include "links/link_targets.h"
@@ -13,9 +14,13 @@ namespace pannorix {
 namespace {
 
 // Buttons act on a click, pictures, labels and the hyperlink on a left press.
+// Assistive tools read where the control leads after its name in the description.
 template <typename Action>
-void on_activation(QWidget& main_window, const char* name, Action action) {
+void on_activation(QWidget& main_window, const char* name, const std::string& address,
+                   Action action) {
     QWidget* control = pannorix::control<QWidget>(&main_window, name);
+    control->setAccessibleDescription(QString::fromUtf8(name) + ' ' +
+                                      QString::fromStdString(address));
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QObject::connect(button, &QAbstractButton::clicked, button, action);
     } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
@@ -30,11 +35,12 @@ void bind_links(const PageBinding& binding) {
     Platform& platform = binding.platform;
     for (const LinkTarget& target : link_targets()) {
         const std::string address = target.address;
-        on_activation(main_window, target.control,
+        on_activation(main_window, target.control, address,
                       [&platform, address] { open_url(platform, address); });
     }
     for (const char* control : feedback_controls()) {
-        on_activation(main_window, control, [&platform] { send_feedback(platform); });
+        on_activation(main_window, control, feedback_address(),
+                      [&platform] { send_feedback(platform); });
     }
     show_banners(main_window);
 }

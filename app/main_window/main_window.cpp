@@ -16,6 +16,7 @@
 #include "app/tray/tray_behaviour.h"
 #include "app/update/update_check.h"
 #include "base/endpoints/endpoints.h"
+#include "ui/form/accessibility_factory.h"
 #include "ui/form/tab_page.h"
 #include "ui/form/window_controls.h"
 
@@ -28,6 +29,7 @@ constexpr int counter_period_ms = 1000;
 
 MainWindow::MainWindow(Platform& platform)
     : platform_(platform), tabs_(new QTabWidget(this)), counter_timer_(new QTimer(this)) {
+    install_accessibility_factory();
     setWindowTitle("PannorixV1.6");
     setFixedSize(760, 512);
     move(50, 50);

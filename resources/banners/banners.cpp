@@ -131,6 +131,9 @@ void show_banners(QWidget& main_window) {
     for (const Banner& banner : banners) {
         auto* box = main_window.findChild<QLabel*>(QString::fromUtf8(banner.control));
         if (!box) continue;
+        // Screen readers read what the banner says.
+        box->setAccessibleName(QString::fromUtf8(banner.title) + ' ' +
+                               QString::fromUtf8(banner.subtitle));
         new PictureOnFirstPaint(box, [name = box->objectName()](QSize size, qreal ratio) {
             return banner_picture(name, size, ratio);
         });

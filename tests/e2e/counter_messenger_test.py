@@ -29,7 +29,7 @@ def answer_update_box(app):
 
 def user_count_shown_after_update_answer(app, main, server):
     count = e2e.find(main, description="透明标签29")
-    e2e.check(count.name == "透明标签29", "the count is empty before the counter starts")
+    e2e.check(count.name == "", "the count is empty before the counter starts")
     answered = answer_update_box(app)
     e2e.wait_until(lambda: count.name == "37", timeout=5, interval=0.02, what="the user count")
     elapsed = time.monotonic() - answered

@@ -104,16 +104,22 @@ def application(name="pannorix", timeout=15.0):
     return wait_until(lookup, timeout, 0.1, "application " + name)
 
 
+def form_name(node):
+    """The control's form name: the first word of its accessible description."""
+    return (node.description or "").split(" ", 1)[0]
+
+
 def find_all(root, name=None, role=None, description=None):
+    """Controls by accessible name, role and form name (`description`)."""
     def matches(node):
         return ((name is None or node.name == name)
                 and (role is None or node.getRole() == role)
-                and (description is None or node.description == description))
+                and (description is None or form_name(node) == description))
     return pyatspi.findAllDescendants(root, matches)
 
 
 def find(root, name=None, role=None, description=None, timeout=10.0, showing=True):
-    """The first control with that accessible name (and role); waits for it."""
+    """The first control with that accessible name, role and form name; waits for it."""
     def lookup():
         for node in find_all(root, name, role, description):
             if not showing or node.getState().contains(pyatspi.STATE_SHOWING):

@@ -75,7 +75,7 @@ class Picker:
         self.window = e2e.window(app, "屏幕取色器")
 
     def control(self, name):
-        return e2e.find(self.window, name=name)
+        return e2e.find(self.window, description=name)
 
     def text(self, name):
         return e2e.text_of(self.control(name))

@@ -49,7 +49,7 @@ def keys(*names, shift=False):
 
 def space_on(window, name):
     """Gives a control the keyboard focus, as Tab would, and presses Space on it."""
-    action = e2e.find(window, name=name).queryAction()
+    action = e2e.find(window, description=name).queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
     time.sleep(0.2)
     keys("space")
@@ -93,7 +93,7 @@ class Picker:
                          None), what="the picker on the desktop")
 
     def text(self, name):
-        return e2e.text_of(e2e.find(self.window, name=name))
+        return e2e.text_of(e2e.find(self.window, description=name))
 
     def boxes(self):
         return {name: self.text(name) for name in DESKTOP_NOTATIONS}

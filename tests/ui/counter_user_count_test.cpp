@@ -1,6 +1,7 @@
 // The user count on the first page, read from the counter page as the platform delivers
 // it: the recording platform answers each request when the test says so.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,13 +99,15 @@ class CounterUserCountTest : public QObject {
         QVERIFY(counter.tick());
         QCOMPARE(counter.label->text(), QString("37"));
         // Assistive tools read the count too.
-        QCOMPARE(counter.label->accessibleName(), QString("37"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(counter.label)->text(QAccessible::Name),
+                 QString("37"));
         QVERIFY(counter.show_next(served(200, counter_page("38"))));
         QCOMPARE(counter.label->text(), QString("38"));
         QVERIFY(
             counter.show_next(served(200, "<html><body><div id=25>38 users</div></body></html>")));
         QCOMPARE(counter.label->text(), QString());
-        QCOMPARE(counter.label->accessibleName(), QString("透明标签29"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(counter.label)->text(QAccessible::Name),
+                 QString());
         QVERIFY(counter.show_next(served(200, counter_page("40"))));
         QCOMPARE(counter.label->text(), QString("40"));
         QVERIFY(counter.show_next(served(500, counter_page("41"))));

@@ -1,6 +1,7 @@
 // The messenger page as a user meets it: generating and copying the badge, the online
 // check against the recording platform's status service, and the chat button.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,7 +162,8 @@ class MessengerPageTest : public QObject {
         QVERIFY(page.result()->isVisible());
         QCOMPARE(page.result()->text(), QString("在线!"));
         QCOMPARE(text_colour(page.result()), QColor(88, 48, 224));
-        QCOMPARE(page.result()->accessibleName(), QString("在线!"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page.result())->text(QAccessible::Name),
+                 QString("在线!"));
 
         // Editing the account keeps the last result; an empty account is queried too.
         page.type("编辑框11", "");

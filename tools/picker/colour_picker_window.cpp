@@ -18,6 +18,7 @@
 #include "tools/picker/still_pick.h"
 #include "tools/picker/zoom_maths.h"
 #include "tools/saved_colours/saved_colours_panel.h"
+#include "ui/form/accessibility_factory.h"
 #include "ui/form/control_factory.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
@@ -27,12 +28,20 @@
 namespace pannorix {
 namespace {
 
+// Screen readers read `spoken` for the control; its name stays in the description.
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, int x, int y, int width, int height) {
+Widget* place(Widget* widget, const char* name, const char* spoken, int x, int y, int width,
+              int height) {
     widget->setObjectName(QString::fromUtf8(name));
-    widget->setAccessibleName(QString::fromUtf8(name));
+    widget->setAccessibleName(QString::fromUtf8(spoken));
     widget->setAccessibleDescription(QString::fromUtf8(name));
     widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+template <typename Widget>
+Widget* as_picture(Widget* widget) {
+    read_as_picture(widget);
     return widget;
 }
 
@@ -63,11 +72,13 @@ void ColourPickerWindow::build() {
     palette_ = control<QLabel>(this, "色块");
     region_info_ = control<QLabel>(this, "取色_X");
     zoom_label_ = control<QLabel>(this, "取色_倍数标签");
-    current_ = place(new ColourSwatch(this), "当前色", 105, 93, 97, 31);
-    comparison_ = place(new ColourSwatch(this), "对比色", 201, 93, 97, 31);
-    view_ = place(new MagnifierView(this), "取色_放大", 312, 45, 300, 315);
+    current_ = place(as_picture(new ColourSwatch(this)), "当前色", "当前颜色", 105, 93, 97, 31);
+    comparison_ = place(as_picture(new ColourSwatch(this)), "对比色", "对比颜色", 201, 93, 97, 31);
+    view_ =
+        place(as_picture(new MagnifierView(this)), "取色_放大", "放大的画面", 312, 45, 300, 315);
 
-    zoom_slider_ = place(new QSlider(Qt::Horizontal, this), "取色_倍数", 413, 26, 194, 18);
+    zoom_slider_ =
+        place(new QSlider(Qt::Horizontal, this), "取色_倍数", "放大倍数", 413, 26, 194, 18);
     zoom_slider_->setRange(1, 30);
     zoom_slider_->setPageStep(5);
     zoom_slider_->setSingleStep(1);

@@ -10,6 +10,7 @@
 #include "tools/picker/colour_swatch.h"
 #include "tools/saved_colours/saved_colour_slot.h"
 #include "tools/saved_colours/saved_colours.h"
+#include "ui/form/accessibility_factory.h"
 #include "ui/qt_text.h"
 
 namespace pannorix {
@@ -32,8 +33,10 @@ void bind_saved_colours(Platform& platform, QWidget* window, QLineEdit& decimal,
     for (int i = 0; i < saved_colour_slot_count; ++i) {
         const int n = i + 1;
         auto* slot = new SavedColourSlot(group);
+        read_as_picture(slot);
         slot->setObjectName(QString::fromUtf8(saved_slot_names[i]));
-        slot->setAccessibleName(QString::fromUtf8(saved_slot_names[i]));
+        slot->setAccessibleName(QString::fromUtf8("保存的颜色%1").arg(n));
+        slot->setAccessibleDescription(QString::fromUtf8(saved_slot_names[i]));
         slot->setGeometry(slot_left[i], slot_top, slot_size, slot_size);
         slot->setValue(colours->slot(n));
         slot_boxes[i] = slot;

@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
+#include "ui/form/accessibility_factory.h"
+#include "ui/form/control_names.h"
 #include "ui/form/reading_order.h"
 #include "ui/form/window_controls.h"
 #include "ui/widgets/clickable_label.h"
@@ -20,10 +23,20 @@ namespace {
 
 // Every label of the forms shows plain text: captions are plain, and what a label shows
 // later may come from the network or the user.
-template <typename Label>
-Label* plain_label(const QString& caption, QWidget* parent) {
-    auto* label = new Label(caption, parent);
+QLabel* plain_label(const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A label that acts on a press takes the keyboard before it gets its caption: setting
+// the caption tells assistive tools of the label, and what they first learn of it (a
+// button or link, or a plain label) stays.
+ClickableLabel* clickable_label(const ControlRow& row, const QString& caption, QWidget* parent) {
+    auto* label = new ClickableLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setActsOnKeys(row.hand_cursor);
+    label->setText(caption);
     return label;
 }
 
@@ -47,13 +60,13 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         case ControlKind::group_box:
             return new QGroupBox(caption, parent);
         case ControlKind::label: {
-            auto* label = plain_label<QLabel>(caption, parent);
+            auto* label = plain_label(caption, parent);
             label->setAlignment(Qt::AlignCenter);
             label->setAutoFillBackground(true);
             return label;
         }
         case ControlKind::transparent_label: {
-            auto* label = plain_label<ClickableLabel>(caption, parent);
+            auto* label = clickable_label(row, caption, parent);
             label->setWordWrap(row.height > 24);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return label;
@@ -75,17 +88,18 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         case ControlKind::colour_picker:
             return new ColourPickerButton(parent);
         case ControlKind::picture_box: {
-            auto* picture = plain_label<ClickableLabel>(QString(), parent);
+            auto* picture = clickable_label(row, QString(), parent);
             picture->setScaledContents(true);
             return picture;
         }
         case ControlKind::hyperlink: {
-            auto* link = plain_label<ClickableLabel>(caption, parent);
+            auto* link = clickable_label(row, caption, parent);
             link->setStyleSheet("color: #1a5fb4; text-decoration: underline;");
             return link;
         }
         case ControlKind::shape_box: {
             auto* shape = new QFrame(parent);
+            read_as_picture(shape);
             shape->setFrameShape(QFrame::Box);
             return shape;
         }
@@ -96,6 +110,8 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
 }  // namespace
 
 void create_controls(QWidget* container, std::span<const ControlRow> controls) {
+    std::vector<QWidget*> made;
+    made.reserve(controls.size());
     for (const ControlRow& row : controls) {
         QWidget* parent = container;
         if (row.parent) {
@@ -103,19 +119,13 @@ void create_controls(QWidget* container, std::span<const ControlRow> controls) {
             parent = control<QWidget>(container, row.parent);
         }
         QWidget* control = make_control(row, parent);
+        if (row.hand_cursor) control->setCursor(Qt::PointingHandCursor);
         control->setObjectName(QString::fromUtf8(row.name));
-        // Assistive tools (and the end-to-end tests) find a control by its caption, or by
-        // its name where it has none; the name is always in the description.
-        control->setAccessibleName(
-            QString::fromUtf8(row.caption && *row.caption ? row.caption : row.name));
-        control->setAccessibleDescription(QString::fromUtf8(row.name));
         control->setGeometry(row.x, row.y, row.width, row.height);
-        if (row.hand_cursor) {
-            control->setCursor(Qt::PointingHandCursor);
-            if (auto* label = qobject_cast<ClickableLabel*>(control)) label->setActsOnKeys(true);
-        }
         if (row.hidden) control->hide();
+        made.push_back(control);
     }
+    name_controls(controls, made);
     set_reading_order(container);
 }
 

@@ -5,14 +5,12 @@
 
 namespace pannorix {
 
-// Sets the label's text and lets assistive tools read the same text; while it is empty
-// the label is known by its control name, as at creation. The text is shown as it
-// stands: text from the network or the user is never read as rich text, where deep
-// markup would stall or overflow Qt's layout.
+// Sets the label's text, which assistive tools read as the label's name. The text is
+// shown as it stands: text from the network or the user is never read as rich text,
+// where deep markup would stall or overflow Qt's layout.
 inline void set_label_text(QLabel& label, const QString& text) {
     label.setTextFormat(Qt::PlainText);
     label.setText(text);
-    label.setAccessibleName(text.isEmpty() ? label.objectName() : text);
 }
 
 }  // namespace pannorix
