@@ -20,6 +20,8 @@ test_packages=(
   dpkg-dev file lintian appstream desktop-file-utils
   # A headless Wayland desktop with the screenshot portal, for the picker's tests
   sway xwayland grim wtype pipewire pipewire-bin xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The Wayland clipboard, read by the tests of the program as a Wayland client
+  wl-clipboard
 )
 
 case "${1:-test}" in
