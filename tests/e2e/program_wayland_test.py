@@ -1,13 +1,15 @@
 """The program as a native Wayland client inside a private headless sway desktop: the main
-window maps with its title; every window the pages open comes up and goes again on Esc or
-on the compositor's close, leaving the main window; a generator's copy puts its exact
-bytes on the Wayland clipboard; the HTML preview shows its page; and the desktop's own way
-of putting a window away (sway has no minimising, and its session no tray host) loses
-nothing. Placement is the compositor's: no place is checked.
+window maps with its title and size; every window the pages open comes up at its size and
+goes again on Esc or on the compositor's close, leaving the main window; a generator's
+copy puts its exact bytes on the Wayland clipboard; the HTML preview shows its page; the
+desktop's own way of putting a window away loses nothing; and minimising from the title
+bar, with no tray host and with one, leaves the window with the compositor instead of
+hiding it behind a tray icon. Placement is the compositor's: no place is checked.
 
 Skips (status 77) when the Wayland session tool is not beside the repository."""
 
 import os
+import select
 import subprocess
 import sys
 
@@ -17,6 +19,9 @@ import e2e_lib as e2e
 from wayland_lib import (grim_pixel, grim_shot, inside_session, keys, run_in_session,
                          space_on, sway_windows, swaymsg, wait_for_window, window_titles,
                          with_program)
+from wayland_pointer import VirtualPointer
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 MAIN = "PannorixV1.6"
 MAIN_SIZE = (760, 512)
@@ -31,6 +36,11 @@ OPENERS = [
     ("常用工具", "屏幕取色", "屏幕取色器", (620, 401), "Esc"),
     ("常用工具", "在线翻译", "百度翻译", (1030, 398), "close"),
 ]
+SCREEN = (1280, 1024)
+# Qt draws its own title bar where the compositor leaves decorations to the window (GNOME;
+# sway when told "border csd"); its minimise button, from the right edge and the top.
+MINIMISE_BUTTON = (-63, 14)
+LOG = os.path.join(e2e.ARTIFACTS, "pannorix.log")
 PAGE_COLOUR = (0xFF, 0x80, 0x00)
 PREVIEWED_PAGE = ('<html><body style="margin:0;background:#FF8000">'
                   '<p style="font-size:40px">预览 ¥199</p></body></html>')
@@ -138,6 +148,50 @@ def put_away_and_back(app, _server):
     wait_for_window("解决ps切片有白条", shown=False)
 
 
+def minimising_keeps_the_window(host):
+    """Whatever the tray: the compositor keeps the window (sway has no minimised state, and
+    no Wayland compositor tells a window it was minimised), so the program never hides it
+    behind a tray icon, and with no tray host there would be no way back."""
+    def run(app, _server):
+        log_start = os.path.getsize(LOG)
+        wait_for_window(MAIN)
+        x, y, width, _ = next(rect for name, rect, _ in sway_windows() if name == MAIN)
+        pointer = VirtualPointer(*SCREEN)
+        try:
+            pointer.click(x + width + MINIMISE_BUTTON[0], y + MINIMISE_BUTTON[1])
+        finally:
+            pointer.close()
+        e2e.wait_until(lambda: "set_minimized()" in log_since(log_start),
+                       what="the title bar's minimise asked of the compositor")
+        grim_shot("wayland-minimised" + ("-tray-host" if host else ""))
+        # Still answering, and so past the minimise: a page and its window.
+        press_on_page(app, "美工经验教程", "解决PS切片白条")
+        wait_for_window("解决ps切片有白条")
+        keys("Escape")
+        wait_for_window("解决ps切片有白条", shown=False)
+        e2e.check(MAIN in window_titles(), "the main window was hidden on minimising")
+        if host and select.select([host.stdout], [], [], 0)[0]:
+            e2e.check(False, "a tray icon was set: %r" % host.stdout.readline())
+    return run
+
+
+def log_since(start):
+    with open(LOG, encoding="utf-8", errors="replace") as log:
+        log.seek(start)
+        return log.read()
+
+
+def with_tray_host(run):
+    host = subprocess.Popen([sys.executable, os.path.join(HERE, "sni_tray_host.py")],
+                            stdout=subprocess.PIPE, text=True)
+    try:
+        e2e.check(host.stdout.readline().strip() == "watching", "the tray host did not start")
+        run(host)
+    finally:
+        host.terminate()
+        host.wait()
+
+
 def all_of_it(app, server):
     server.serve("/translate", "<html><body>translate</body></html>")
     for step in (main_window_maps, windows_open_and_close, copy_puts_exact_bytes,
@@ -148,6 +202,12 @@ def all_of_it(app, server):
 def main():
     if inside_session():
         with_program(all_of_it)
+        # The client's protocol log shows the minimise request.
+        swaymsg("for_window", "[title=\"^%s$\"]" % MAIN, "border", "csd")
+        protocol_log = {"WAYLAND_DEBUG": "client"}
+        with_program(minimising_keeps_the_window(None), protocol_log)
+        with_tray_host(lambda host: with_program(minimising_keeps_the_window(host),
+                                                 protocol_log))
         return 0
     return run_in_session(__file__, "wayland-program")
 
