@@ -22,6 +22,8 @@ test_packages=(
   zlib1g-dev clang libclang-rt-14-dev
   # A headless Wayland desktop with the screenshot portal, for the picker's tests
   sway xwayland grim wtype pipewire pipewire-bin xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The Wayland clipboard, read by the tests of the program as a Wayland client
+  wl-clipboard
 )
 
 case "${1:-test}" in

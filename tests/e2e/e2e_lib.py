@@ -191,7 +191,10 @@ def clipboard():
 
 def screenshot(name):
     path = os.path.join(ARTIFACTS, name + ".png")
-    subprocess.run(["import", "-window", "root", path], check=False, capture_output=True)
+    # A Wayland desktop lets only its own tools read the screen.
+    shot = ["grim", path] if os.environ.get("WAYLAND_DISPLAY") else ["import", "-window", "root",
+                                                                      path]
+    subprocess.run(shot, check=False, capture_output=True)
     return path
 
 

@@ -6,20 +6,15 @@ device, so the picks are driven from the keyboard (wtype), as a user may drive t
 
 Skips (status 77) when the Wayland session tool is not beside the repository."""
 
-import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 import e2e_lib as e2e
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-SESSION_TOOL = os.path.normpath(os.path.join(HERE, "..", "..", "..", "shared", "tools",
-                                             "wayland_session.sh"))
-SKIPPED = 77
+from wayland_lib import (grim_pixel, grim_shot, keys, run_in_session, space_on, sway_windows,
+                         swaymsg, with_program)
 
 DESKTOP = (0x33, 0x99, 0xFF)
 DESKTOP_NOTATIONS = {
@@ -30,52 +25,6 @@ DESKTOP_NOTATIONS = {
 # From the middle of the screen, where keys start, down past the floating windows that
 # stand in the middle: the desktop.
 STEPS_DOWN = 30
-
-
-def swaymsg(*args):
-    return subprocess.run(["swaymsg", *map(str, args)], check=True, capture_output=True,
-                          text=True).stdout
-
-
-def keys(*names, shift=False):
-    pressed = [arg for name in names for arg in ("-k", name)]
-    if shift:
-        pressed = ["-M", "shift", *pressed, "-m", "shift"]
-    # Every wtype brings a keymap of its own: keys sent before the program has taken it in
-    # are lost, hence the pause before the first one.
-    subprocess.run(["wtype", "-s", "250", "-d", "5", *pressed], check=True)
-    time.sleep(0.2)
-
-
-def space_on(window, name):
-    """Gives a control the keyboard focus, as Tab would, and presses Space on it."""
-    action = e2e.find(window, description=name).queryAction()
-    action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
-    time.sleep(0.2)
-    keys("space")
-
-
-def sway_windows():
-    """Every window of the desktop: (name, content rectangle, full-screen)."""
-    found = []
-
-    def walk(node):
-        if node.get("type") in ("con", "floating_con") and node.get("pid"):
-            r, w = node["rect"], node["window_rect"]
-            found.append((node.get("name"), (r["x"] + w["x"], r["y"] + w["y"], w["width"],
-                                             w["height"]), node.get("fullscreen_mode", 0)))
-        for child in node.get("nodes", []) + node.get("floating_nodes", []):
-            walk(child)
-    walk(json.loads(swaymsg("-t", "get_tree")))
-    return found
-
-
-def grim_pixel(x, y):
-    path = os.path.join(e2e.ARTIFACTS, "pixel.ppm")
-    subprocess.run(["grim", "-t", "ppm", "-g", "%d,%d 1x1" % (x, y), path], check=True)
-    with open(path, "rb") as f:
-        data = f.read()
-    return tuple(data[-3:])
 
 
 def still_shown():
@@ -100,7 +49,7 @@ class Picker:
 
     def start(self, tool):
         """Presses a tool from the keyboard and waits for the still."""
-        space_on(self.window, tool)
+        space_on(self.window, description=tool)
         e2e.wait_until(still_shown, timeout=20, what="the still on the screen")
         time.sleep(0.3)
 
@@ -145,25 +94,13 @@ def magnifier(picker):
     # The view shows the painted desktop around the point, enlarged over all of it (the
     # region text is checked by the window's own tests: labels show no text to AT-SPI).
     ox, oy = picker.origin
+    # The view repaints after the still has closed: wait for it rather than race it.
     for dx, dy in ((312 + 150, 45 + 157), (312 + 20, 45 + 20), (312 + 280, 45 + 290)):
-        pixel = grim_pixel(ox + dx, oy + dy)
-        e2e.check(pixel == DESKTOP, "the view shows %r at %d,%d" % (pixel, dx, dy))
+        e2e.wait_until(lambda: grim_pixel(ox + dx, oy + dy) == DESKTOP, timeout=5,
+                       what="the view to show the desktop's colour at %d,%d" % (dx, dy))
 
 
-def with_program(run):
-    server = e2e.LoopbackServer()
-    program = e2e.start_program(server)
-    try:
-        app = e2e.application("Pannorix")
-        box = e2e.dialog_with_text(app, "当前为最新版本.")
-        e2e.press(e2e.find(box, role=e2e.pyatspi.ROLE_PUSH_BUTTON))
-        run(app)
-    finally:
-        e2e.finish(program)
-        server.stop()
-
-
-def with_portal(app):
+def with_portal(app, _server):
     picker = Picker(app)
     escape_leaves_all_as_it_was(picker)
     eyedropper(picker)
@@ -171,10 +108,10 @@ def with_portal(app):
     grim_shot("picker-wayland")
 
 
-def without_portal(app):
+def without_portal(app, _server):
     picker = Picker(app)
     before = picker.boxes()
-    space_on(picker.window, "取色_光标")
+    space_on(picker.window, description="取色_光标")
     box = e2e.wait_until(lambda: next(
         (node for node in e2e.find_all(app) if "xdg-desktop-portal" in (node.name or "")),
         None), timeout=20, what="the message naming xdg-desktop-portal")
@@ -183,10 +120,6 @@ def without_portal(app):
     dialog = box.parent
     e2e.press(e2e.find(dialog, role=e2e.pyatspi.ROLE_PUSH_BUTTON))
     check_boxes(picker, before, "without a portal")
-
-
-def grim_shot(name):
-    subprocess.run(["grim", os.path.join(e2e.ARTIFACTS, name + ".png")], check=False)
 
 
 def private_bus_without_portal():
@@ -226,37 +159,8 @@ def main():
     if os.environ.get("WAYLAND_DISPLAY"):
         inside_session()
         return 0
-    if not os.path.exists(SESSION_TOOL):
-        print("skipped: no Wayland session tool at " + SESSION_TOOL)
-        return SKIPPED
-    # The session runs the test as an unprivileged user, who may not reach the build tree
-    # (a clone in a private home): the program and these scripts run from a copy anyone
-    # can read, and the session writes its files in a folder of its own there.
-    scratch = tempfile.mkdtemp(prefix="pannorix-wayland-")
-    try:
-        os.chmod(scratch, 0o755)
-        scripts = shutil.copytree(HERE, os.path.join(scratch, "e2e"),
-                                  ignore=shutil.ignore_patterns("__pycache__"))
-        program = shutil.copy2(e2e.PANNORIX, os.path.join(scratch, "pannorix"))
-        # The tool starts itself again as that user, so it too must lie where they can read.
-        session_tool = shutil.copy2(SESSION_TOOL, os.path.join(scratch, "wayland_session.sh"))
-        artifacts = os.path.join(scratch, "artifacts")
-        home = os.path.join(artifacts, "home")
-        os.makedirs(home)
-        for folder in (artifacts, home):
-            os.chmod(folder, 0o777)
-        env = dict(os.environ, PANNORIX_BIN=program, E2E_ARTIFACTS=artifacts,
-                   WL_TIMEOUT="150", WL_LOGDIR=os.path.join(artifacts, "wayland"),
-                   XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
-                   XDG_CACHE_HOME=home + "/cache")
-        script = os.path.join(scripts, os.path.basename(__file__))
-        return subprocess.run([session_tool, sys.executable, script], env=env).returncode
-    finally:
-        if os.environ.get("E2E_ARTIFACTS"):
-            shutil.copytree(os.path.join(scratch, "artifacts"),
-                            os.path.join(os.environ["E2E_ARTIFACTS"], "wayland-picker"),
-                            dirs_exist_ok=True, ignore_dangling_symlinks=True)
-        shutil.rmtree(scratch, ignore_errors=True)
+    return run_in_session(__file__, "wayland-picker")
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -58,6 +58,11 @@ ScreenshotPortal::ScreenshotPortal(QString owned_folder, QObject* parent)
     connect(&deadline_, &QTimer::timeout, this, &ScreenshotPortal::giveUp);
 }
 
+void ScreenshotPortal::setDeadlines(int picture_ms, int colour_ms) {
+    picture_deadline_ms_ = picture_ms;
+    colour_deadline_ms_ = colour_ms;
+}
+
 void ScreenshotPortal::request(bool one_colour_will_do) {
     if (waiting()) return;
     one_colour_will_do_ = one_colour_will_do;
@@ -82,7 +87,7 @@ void ScreenshotPortal::call(const QString& method) {
         QDBusMessage::createMethodCall(portal_service, portal_path, screenshot_interface, method);
     message << QString() << options;
     const int deadline =
-        method == QLatin1String("Screenshot") ? picture_deadline_ms : colour_deadline_ms;
+        method == QLatin1String("Screenshot") ? picture_deadline_ms_ : colour_deadline_ms_;
     deadline_.start(deadline);
     auto* watcher = new QDBusPendingCallWatcher(
         QDBusConnection::sessionBus().asyncCall(message, deadline), this);

@@ -25,6 +25,8 @@ class ScreenshotPortal : public ScreenshotSource {
     // the user.
     static constexpr int picture_deadline_ms = 15000;
     static constexpr int colour_deadline_ms = 120000;
+    // Tests of a silent desktop wait less; the program keeps the defaults.
+    void setDeadlines(int picture_ms, int colour_ms);
 
   private slots:
     void onResponse(uint code, const QVariantMap& results);
@@ -44,6 +46,8 @@ class ScreenshotPortal : public ScreenshotSource {
     bool one_colour_will_do_ = false;
     QString request_path_;
     QTimer deadline_;
+    int picture_deadline_ms_ = picture_deadline_ms;
+    int colour_deadline_ms_ = colour_deadline_ms;
     quint64 serial_ = 0;
 };
 
