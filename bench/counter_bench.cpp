@@ -147,6 +147,32 @@ void BM_CounterTickWithoutCounter(benchmark::State& state) {
 }
 BENCHMARK(BM_CounterTickWithoutCounter)->Unit(benchmark::kMillisecond);
 
+// The worst cases of a page parsed in growing parts: the counter's label at the end of a
+// page of `kib` KiB of paragraphs, so that the whole page is parsed, after `opening`.
+std::string counter_at_end(std::size_t kib, const std::string& opening) {
+    std::string html = "<html><body>" + opening;
+    while (html.size() < kib * 1024) html += "<p>这是一段介绍文字，包括价格与说明。</p>\n";
+    return html + "<div id=25><LABEL style=\"COLOR: yellow\" id=zxrsts>1234</LABEL></div>";
+}
+void BM_CounterTickCountAtEnd(benchmark::State& state) {
+    tick_on(state, counter_at_end(static_cast<std::size_t>(state.range(0)), {}));
+}
+// Behind 500 open DIVs, just within the nesting that is parsed.
+void BM_CounterTickCountAtEndBehindNesting(benchmark::State& state) {
+    std::string nesting;
+    for (int level = 0; level < 500; ++level) nesting += "<div>";
+    tick_on(state, counter_at_end(static_cast<std::size_t>(state.range(0)), nesting));
+}
+BENCHMARK(BM_CounterTickCountAtEnd)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->ArgName("kib")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterTickCountAtEndBehindNesting)
+    ->Arg(2048)
+    ->ArgName("kib")
+    ->Unit(benchmark::kMillisecond);
+
 // Hostile pages nested as deep as their size allows; arg: the size in KiB.
 void BM_CounterTickNestedB(benchmark::State& state) {
     tick_on(state, nested_page(static_cast<std::size_t>(state.range(0)) * 1024, "<b>"));
