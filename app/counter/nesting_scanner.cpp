@@ -43,6 +43,23 @@ const Names list_item_scope = {
     "marquee", "template", "select", "blockquote", "fieldset", "form",   "center", "section",
     "article", "aside",    "nav",    "header",     "footer",   "main",   "figure", "details"};
 const Names headings = {"h1", "h2", "h3", "h4", "h5", "h6"};
+// The elements with their own parsing rules that may hold contents: an end tag of any
+// other element does not close one of them.
+const Names special_elements = {
+    "address",    "applet", "article", "aside",    "blockquote", "button", "caption",  "center",
+    "colgroup",   "dd",     "details", "dir",      "div",        "dl",     "dt",       "fieldset",
+    "figcaption", "figure", "footer",  "form",     "frameset",   "h1",     "h2",       "h3",
+    "h4",         "h5",     "h6",      "header",   "hgroup",     "li",     "listing",  "main",
+    "marquee",    "menu",   "nav",     "noscript", "object",     "ol",     "p",        "pre",
+    "section",    "select", "summary", "table",    "tbody",      "td",     "template", "tfoot",
+    "th",         "thead",  "tr",      "ul"};
+// What keeps an end tag from reaching an open element of its name.
+const Names default_scope = {"applet", "caption", "html",   "table",   "td",
+                             "th",     "marquee", "object", "template"};
+const Names list_scope = {"applet",  "caption", "html",     "table", "td", "th",
+                          "marquee", "object",  "template", "ol",    "ul"};
+const Names table_scope = {"html", "table", "template"};
+const Names table_parts = {"table", "caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
 
 }  // namespace
 
@@ -157,12 +174,13 @@ void NestingScanner::open(const Tag& tag) {
     // Raw text is read with its end tag, so such an element is closed as it opens.
     if (is_one_of(tag.name, void_elements) || is_one_of(tag.name, raw_text_elements)) return;
     positions_[tag.name].push_back(open_.size());
+    if (is_one_of(tag.name, special_elements)) specials_.push_back(open_.size());
     open_.push_back({tag.name, tag.attributes});
 }
 
 void NestingScanner::close(std::string_view name) {
-    const auto found = positions_.find(std::string(name));
-    if (found == positions_.end() || found->second.empty()) {
+    const std::size_t at = last_open(name);
+    if (at == std::string_view::npos) {
         // The end tag of a formatting element that is no longer open removes it from
         // those the parser would open again.
         const auto reopenable = reopenable_by_name_.find(std::string(name));
@@ -172,20 +190,35 @@ void NestingScanner::close(std::string_view name) {
         }
         return;
     }
-    close_at(found->second.back());
+    // The parser ignores an end tag whose element lies outside its scope. A formatting
+    // element with a block inside is taken apart and cloned into the block, which leaves
+    // the depth as it was; any other element with a block inside stays open.
+    const bool special_inside = !specials_.empty() && specials_.back() > at;
+    bool closes = false;
+    if (name == "p") {
+        closes = open_above({name}, button_scope) == at;
+    } else if (name == "li") {
+        closes = open_above({name}, list_scope) == at;
+    } else if (is_one_of(name, table_parts)) {
+        closes = open_above({name}, table_scope) == at;
+    } else if (is_one_of(name, special_elements)) {
+        closes = open_above({name}, default_scope) == at;
+    } else {
+        closes = !special_inside &&
+                 (!is_one_of(name, formatting_elements) || open_above({name}, default_scope) == at);
+    }
+    if (closes) close_at(at);
 }
 
 void NestingScanner::close_at(std::size_t at) {
     while (open_.size() > at + 1) pop();
     // The element itself is closed on purpose, so the parser does not open it again.
-    positions_[open_.back().name].pop_back();
     if (is_one_of(open_.back().name, formatting_markers)) clear_reopenable();
-    open_.pop_back();
+    remove_current();
 }
 
 void NestingScanner::pop() {
     const Element& element = open_.back();
-    positions_[element.name].pop_back();
     if (is_one_of(element.name, formatting_markers)) {
         clear_reopenable();
     } else if (is_one_of(element.name, formatting_elements)) {
@@ -197,6 +230,12 @@ void NestingScanner::pop() {
             ++reopenable_;
         }
     }
+    remove_current();
+}
+
+void NestingScanner::remove_current() {
+    positions_[open_.back().name].pop_back();
+    if (!specials_.empty() && specials_.back() == open_.size() - 1) specials_.pop_back();
     open_.pop_back();
 }
 

@@ -46,13 +46,15 @@ class NestingScanner {
     };
 
     void open(const Tag& tag);
-    // An end tag: closes the last open element of that name and everything inside it.
+    // An end tag: closes the last open element of that name and everything inside it,
+    // where the parser does.
     void close(std::string_view name);
     // Closes the open element at stack position `at` and everything inside it.
     void close_at(std::size_t at);
     void close_implied_by(std::string_view name);
     // Closes the current element as the parser closes one implicitly.
     void pop();
+    void remove_current();
     void clear_reopenable();
     // The stack position of the last open element named `name`; npos when none is open.
     std::size_t last_open(std::string_view name) const;
@@ -69,6 +71,7 @@ class NestingScanner {
     // The simulated stack of open elements and the positions of each name in it.
     std::vector<Element> open_;
     std::unordered_map<std::string, std::vector<std::size_t>> positions_;
+    std::vector<std::size_t> specials_;
     // Formatting elements closed by something other than their own end tag: the parser
     // may open them again, at most three alike.
     std::unordered_map<std::string, int> reopenable_alike_;

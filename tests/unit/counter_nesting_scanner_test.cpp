@@ -48,6 +48,12 @@ TEST(NestingScannerTest, PassesTheLimitOnlyWhereTheParserWouldNestThatDeep) {
         // The parser opens formatting elements again that a block closed, up to three alike.
         {"alike formatting opened again", repeated("<p><font color=red>x</p>", 50), false},
         {"different formatting opened again", numbered("<p><b id=", ">x</p>", 50), true},
+        // End tags the parser ignores because a block or a table lies in between.
+        {"an inline end tag does not close a block", repeated("<span><div></span>", 20), true},
+        {"a block end tag does not reach out of a cell", repeated("<div><table><tr><td></div>", 5),
+         true},
+        {"a formatting end tag is cloned into a block", repeated("<b><div></b>", 20), true},
+        {"a misnested formatting end tag", repeated("<b><i></b></i>", 50), false},
         {"formatting cleared by a cell's end", numbered("<table><tr><td><b id=", ">x</table>", 50),
          false},
     };

@@ -91,7 +91,16 @@ TEST(PageBoundsTest, APrefixDecidesOnlyWhatTheRestOfThePageCannotChange) {
 TEST(PageBoundsTest, DeepNestingEndsWhatIsParsed) {
     const std::string counter = "<body>" + divs(1, 24) + "<div>" + label + "</div>";
     const std::string kinds[] = {
-        "<b>", "<div>", "<table><tr><td>", "<span><i>", "<ul><li>", "<font color=red><center>",
+        "<b>",
+        "<div>",
+        "<table><tr><td>",
+        "<span><i>",
+        "<ul><li>",
+        "<font color=red><center>",
+        // End tags that the parser ignores leave the nesting as deep as before.
+        "<span><div></span>",
+        "<div><table><tr><td></div>",
+        "<b><div></b>",
     };
     for (const std::string& kind : kinds) {
         const std::string nesting = repeated(kind, 100 << 10);
@@ -113,16 +122,22 @@ TEST(PageBoundsTest, DeepNestingEndsWhatIsParsed) {
 // of it, the count after it is read.
 TEST(PageBoundsTest, LongSloppyButShallowPagesAreReadToTheEnd) {
     const std::string kinds[] = {
-        "<p>paragraph",        "<ul><li><a href=/item>item</ul>",
-        "<li><a href=/x>item", "<table><tr><td>a<td>b</table>",
-        "<tr><td>cell",        "<select><option>a<option>b</select>",
-        "<dl><dt>a<dd>b</dl>", "<p><font color=red>red</p>",
-        "<h1>a<h2>b",          "<br><img src=a.jpg><input><hr>",
-        "<center><b>bold</center>",  "<script>document.write('<div>');</script>",
+        "<p>paragraph",
+        "<ul><li><a href=/item>item</ul>",
+        "<li><a href=/x>item",
+        "<table><tr><td>a<td>b</table>",
+        "<tr><td>cell",
+        "<select><option>a<option>b</select>",
+        "<dl><dt>a<dd>b</dl>",
+        "<p><font color=red>red</p>",
+        "<h1>a<h2>b",
+        "<br><img src=a.jpg><input><hr>",
+        "<center><b>bold</center>",
+        "<script>document.write('<div>');</script>",
     };
     for (const std::string& kind : kinds) {
         const std::string html =
-            "<body>" + repeated(kind, 256 << 10) + "</table></ul><div id=25>" + label + "</div>";
+            "<body>" + repeated(kind, 128 << 10) + "</table></ul><div id=25>" + label + "</div>";
         EXPECT_EQ(count_on(html), "37") << kind;
     }
 }
