@@ -63,8 +63,14 @@ const Names table_parts = {"table", "caption", "tbody", "thead", "tfoot", "tr", 
 
 }  // namespace
 
-NestingScanner::NestingScanner(std::string_view page, std::size_t depth_limit)
-    : page_(page), depth_limit_(depth_limit) {}
+NestingScanner::NestingScanner(std::string_view page, Limits limits)
+    : page_(page), limits_(limits) {}
+
+bool NestingScanner::too_deep() const {
+    const std::size_t in_scope =
+        open_.size() - (scope_boundaries_.empty() ? 0 : scope_boundaries_.back() + 1);
+    return in_scope + reopenable_ > limits_.depth_in_scope || open_.size() > limits_.depth;
+}
 
 std::size_t NestingScanner::advance(std::size_t until) {
     until = std::min(until, page_.size());
@@ -95,7 +101,7 @@ std::size_t NestingScanner::advance(std::size_t until) {
         } else if (!tag.name.empty()) {
             open(tag);
         }
-        if (depth() > depth_limit_) {
+        if (too_deep()) {
             passed_limit_ = true;
             break;
         }
@@ -175,6 +181,7 @@ void NestingScanner::open(const Tag& tag) {
     if (is_one_of(tag.name, void_elements) || is_one_of(tag.name, raw_text_elements)) return;
     positions_[tag.name].push_back(open_.size());
     if (is_one_of(tag.name, special_elements)) specials_.push_back(open_.size());
+    if (is_one_of(tag.name, default_scope)) scope_boundaries_.push_back(open_.size());
     open_.push_back({tag.name, tag.attributes});
 }
 
@@ -236,6 +243,9 @@ void NestingScanner::pop() {
 void NestingScanner::remove_current() {
     positions_[open_.back().name].pop_back();
     if (!specials_.empty() && specials_.back() == open_.size() - 1) specials_.pop_back();
+    if (!scope_boundaries_.empty() && scope_boundaries_.back() == open_.size() - 1) {
+        scope_boundaries_.pop_back();
+    }
     open_.pop_back();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A linear pass over a page's tags that tells where a prefix of the page may end and how
-// deep an HTML parser will nest the elements up to there. Tree building costs time in
-// proportion to the depth of open elements for many tags, so a page is only parsed as far
-// as its nesting stays within a sane limit.
+// deep an HTML parser will nest the elements up to there. For many tags tree building
+// searches the open elements back to the last table cell or other scope boundary, so a
+// page is only parsed as far as that depth stays within a sane limit, and as far as its
+// whole nesting stays within a larger one.
 
 #include <cstddef>
 #include <initializer_list>
@@ -15,8 +16,15 @@ namespace pannorix {
 
 class NestingScanner {
   public:
+    struct Limits {
+        // Open elements since the last scope boundary (a table, a cell, ...), together
+        // with the formatting elements the parser may open again.
+        std::size_t depth_in_scope;
+        // All open elements.
+        std::size_t depth;
+    };
     // `page` must outlive the scanner.
-    NestingScanner(std::string_view page, std::size_t depth_limit);
+    NestingScanner(std::string_view page, Limits limits);
 
     // Reads on up to `until` bytes and returns where a prefix may end: behind the last
     // whole tag read (never inside a tag, a comment or raw text such as a script), or the
@@ -24,7 +32,7 @@ class NestingScanner {
     // elements deeper than the limit.
     std::size_t advance(std::size_t until);
 
-    // True once the nesting passed the limit: nothing behind advance()'s answer may be
+    // True once the nesting passed a limit: nothing behind advance()'s answer may be
     // parsed.
     bool passed_limit() const { return passed_limit_; }
 
@@ -62,16 +70,17 @@ class NestingScanner {
     // `boundaries` was opened after it; npos otherwise.
     std::size_t open_above(std::initializer_list<std::string_view> names,
                            std::initializer_list<std::string_view> boundaries) const;
-    std::size_t depth() const { return open_.size() + reopenable_; }
+    bool too_deep() const;
 
     std::string_view page_;
-    std::size_t depth_limit_;
+    Limits limits_;
     std::size_t position_ = 0;
     bool passed_limit_ = false;
     // The simulated stack of open elements and the positions of each name in it.
     std::vector<Element> open_;
     std::unordered_map<std::string, std::vector<std::size_t>> positions_;
     std::vector<std::size_t> specials_;
+    std::vector<std::size_t> scope_boundaries_;
     // Formatting elements closed by something other than their own end tag: the parser
     // may open them again, at most three alike.
     std::unordered_map<std::string, int> reopenable_alike_;

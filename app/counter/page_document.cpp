@@ -228,7 +228,8 @@ bool PageDocument::bind_to_source(std::shared_ptr<const std::string> source) {
     requested_ = parsed_ = 0;
     source_ = std::move(source);
     if (!source_ || source_->empty()) return false;
-    scanner_ = std::make_unique<NestingScanner>(*source_, depth_limit);
+    scanner_ = std::make_unique<NestingScanner>(
+        *source_, NestingScanner::Limits{depth_limit, total_depth_limit});
     return true;
 }
 

@@ -32,8 +32,10 @@ class PageDocument {
     // Takes a UTF-8 document; false for an empty one.
     bool bind_to_source(std::shared_ptr<const std::string> source);
 
-    // Nesting deeper than this many open elements ends what is parsed of a page.
+    // Nesting deeper than this many open elements within one table cell (or the body),
+    // or than the larger number in all, ends what is parsed of a page.
     static constexpr std::size_t depth_limit = 512;
+    static constexpr std::size_t total_depth_limit = 16384;
     // No more than this many bytes of a page are parsed.
     static constexpr std::size_t parsed_bytes_limit = 16 << 20;
 

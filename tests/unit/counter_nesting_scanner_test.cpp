@@ -27,7 +27,10 @@ TEST(NestingScannerTest, PassesTheLimitOnlyWhereTheParserWouldNestThatDeep) {
     } cases[] = {
         {"nested DIVs", repeated("<div>", 20), true},
         {"nested formatting", repeated("<b>", 20), true},
-        {"nested tables", repeated("<table><tr><td>", 7), true},
+        // The parser's searches stop at a table cell, so only the whole depth is limited.
+        {"nested tables", repeated("<table><tr><td>", 10), false},
+        {"nested tables beyond the whole limit", repeated("<table><tr><td>", 22), true},
+        {"nested DIVs in a cell", "<table><tr><td>" + repeated("<div>", 20), true},
         {"closed DIVs", repeated("<div><span>x</span></div>", 50), false},
         {"paragraphs close each other", repeated("<p>text", 50), false},
         {"list items close each other", "<ul>" + repeated("<li>item", 50), false},
@@ -50,7 +53,7 @@ TEST(NestingScannerTest, PassesTheLimitOnlyWhereTheParserWouldNestThatDeep) {
         {"different formatting opened again", numbered("<p><b id=", ">x</p>", 50), true},
         // End tags the parser ignores because a block or a table lies in between.
         {"an inline end tag does not close a block", repeated("<span><div></span>", 20), true},
-        {"a block end tag does not reach out of a cell", repeated("<div><table><tr><td></div>", 5),
+        {"a block end tag does not reach out of a cell", repeated("<div><table><tr><td></div>", 20),
          true},
         {"a formatting end tag is cloned into a block", repeated("<b><div></b>", 20), true},
         {"a misnested formatting end tag", repeated("<b><i></b></i>", 50), false},
@@ -58,7 +61,7 @@ TEST(NestingScannerTest, PassesTheLimitOnlyWhereTheParserWouldNestThatDeep) {
          false},
     };
     for (const auto& c : cases) {
-        NestingScanner scanner(c.page, 16);
+        NestingScanner scanner(c.page, {16, 64});
         scanner.advance(c.page.size());
         EXPECT_EQ(scanner.passed_limit(), c.passes) << c.name;
     }
@@ -82,13 +85,13 @@ TEST(NestingScannerTest, CutsOnlyBehindWholeTagsAndStopsBeforeTheTooDeepOne) {
         {page.size() + 10, page.size()},
     };
     for (const auto& c : cases) {
-        NestingScanner scanner(page, 16);
+        NestingScanner scanner(page, {16, 64});
         EXPECT_EQ(scanner.advance(c.until), c.cut) << c.until;
         EXPECT_FALSE(scanner.passed_limit());
     }
 
     const std::string deep = "<div>a</div>" + repeated("<div>", 5);
-    NestingScanner scanner(deep, 3);
+    NestingScanner scanner(deep, {3, 64});
     EXPECT_EQ(scanner.advance(8), 5u);
     EXPECT_EQ(scanner.advance(deep.size()), 12u + 3 * 5);
     EXPECT_TRUE(scanner.passed_limit());

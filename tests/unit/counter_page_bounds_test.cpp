@@ -103,7 +103,7 @@ TEST(PageBoundsTest, DeepNestingEndsWhatIsParsed) {
         "<b><div></b>",
     };
     for (const std::string& kind : kinds) {
-        const std::string nesting = repeated(kind, 100 << 10);
+        const std::string nesting = repeated(kind, 200 << 10);
         EXPECT_EQ(count_on(counter + nesting), "37") << kind << " below the count";
         EXPECT_EQ(count_on("<body>" + nesting + divs(1, 24) + "<div>" + label + "</div>"), "")
             << kind << " above the count";
@@ -111,7 +111,7 @@ TEST(PageBoundsTest, DeepNestingEndsWhatIsParsed) {
     // Formatting elements with different attributes that blocks close are opened again
     // by the parser at each text, so they nest as deep as written ones.
     std::string reopened = "<body>";
-    for (int n = 0; reopened.size() < (100 << 10); ++n) {
+    for (int n = 0; reopened.size() < (200 << 10); ++n) {
         reopened += "<p><b id=" + std::to_string(n) + ">x</p>";
     }
     EXPECT_EQ(count_on(counter + reopened), "37");
