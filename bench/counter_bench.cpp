@@ -1,6 +1,6 @@
 // One tick of the usage counter (parse the counter page and select its DIV) on flat pages
-// of 20 KB to 8 MB and on deeply nested pages, with the peak memory of one tick; the
-// resident memory over 10,000 ticks.
+// of 20 KB to 8 MB, on pages whose count is only decided at their end, and on hostile
+// pages, with the peak memory of one tick; the resident memory over 10,000 ticks.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -172,6 +172,15 @@ BENCHMARK(BM_CounterTickCountAtEndBehindNesting)
     ->Arg(2048)
     ->ArgName("kib")
     ->Unit(benchmark::kMillisecond);
+
+// 8 MiB of the markup that costs the parser most memory for its size, without the
+// counter: the most that one parse may hold.
+void BM_CounterTickMostNodes(benchmark::State& state) {
+    std::string html = "<html><body>";
+    while (html.size() < 8 << 20) html += "<a>";
+    tick_on(state, html);
+}
+BENCHMARK(BM_CounterTickMostNodes)->Unit(benchmark::kMillisecond);
 
 // Hostile pages nested as deep as their size allows; arg: the size in KiB.
 void BM_CounterTickNestedB(benchmark::State& state) {

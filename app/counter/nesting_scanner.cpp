@@ -69,7 +69,8 @@ NestingScanner::NestingScanner(std::string_view page, Limits limits)
 bool NestingScanner::too_deep() const {
     const std::size_t in_scope =
         open_.size() - (scope_boundaries_.empty() ? 0 : scope_boundaries_.back() + 1);
-    return in_scope + reopenable_ > limits_.depth_in_scope || open_.size() > limits_.depth;
+    return in_scope + reopenable_ > limits_.depth_in_scope || open_.size() > limits_.depth ||
+           nodes_ > limits_.nodes;
 }
 
 std::size_t NestingScanner::advance(std::size_t until) {
@@ -96,6 +97,9 @@ std::size_t NestingScanner::advance(std::size_t until) {
             continue;
         }
         if (next > until) break;
+        // The text before the token, the token, and a raw text element's text.
+        nodes_ += (at > position_ ? 1 : 0) + (tag.end ? 0 : 1) +
+                  (is_one_of(tag.name, raw_text_elements) ? 1 : 0);
         if (tag.end) {
             close(tag.name);
         } else if (!tag.name.empty()) {

@@ -22,14 +22,16 @@ class NestingScanner {
         std::size_t depth_in_scope;
         // All open elements.
         std::size_t depth;
+        // Elements, comments and runs of text: what the parser's memory grows with.
+        std::size_t nodes;
     };
     // `page` must outlive the scanner.
     NestingScanner(std::string_view page, Limits limits);
 
     // Reads on up to `until` bytes and returns where a prefix may end: behind the last
     // whole tag read (never inside a tag, a comment or raw text such as a script), or the
-    // page's end once it is reached. Stops for good before the tag that would nest the
-    // elements deeper than the limit.
+    // page's end once it is reached. Stops for good before the tag that would pass a
+    // limit.
     std::size_t advance(std::size_t until);
 
     // True once the nesting passed a limit: nothing behind advance()'s answer may be
@@ -75,6 +77,7 @@ class NestingScanner {
     std::string_view page_;
     Limits limits_;
     std::size_t position_ = 0;
+    std::size_t nodes_ = 0;
     bool passed_limit_ = false;
     // The simulated stack of open elements and the positions of each name in it.
     std::vector<Element> open_;

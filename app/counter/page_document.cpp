@@ -229,7 +229,7 @@ bool PageDocument::bind_to_source(std::shared_ptr<const std::string> source) {
     source_ = std::move(source);
     if (!source_ || source_->empty()) return false;
     scanner_ = std::make_unique<NestingScanner>(
-        *source_, NestingScanner::Limits{depth_limit, total_depth_limit});
+        *source_, NestingScanner::Limits{depth_limit, total_depth_limit, node_limit});
     return true;
 }
 

@@ -36,8 +36,11 @@ class PageDocument {
     // or than the larger number in all, ends what is parsed of a page.
     static constexpr std::size_t depth_limit = 512;
     static constexpr std::size_t total_depth_limit = 16384;
-    // No more than this many bytes of a page are parsed.
+    // No more than this many bytes of a page, and no more than this many of its elements,
+    // comments and runs of text, are parsed: the parser holds up to 70 bytes for each
+    // byte of markup, and a few hundred for each node.
     static constexpr std::size_t parsed_bytes_limit = 16 << 20;
+    static constexpr std::size_t node_limit = 300'000;
 
     // The first DIV of the body, in document order, whose class name, inner text, name,
     // id or title equals identifier byte for byte, unless the DIV whose running count

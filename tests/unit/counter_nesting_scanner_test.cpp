@@ -57,11 +57,14 @@ TEST(NestingScannerTest, PassesTheLimitOnlyWhereTheParserWouldNestThatDeep) {
          true},
         {"a formatting end tag is cloned into a block", repeated("<b><div></b>", 20), true},
         {"a misnested formatting end tag", repeated("<b><i></b></i>", 50), false},
+        // What the parser's memory grows with is limited too.
+        {"more elements than parsed", repeated("<i></i>", 1001), true},
+        {"more comments and text than parsed", repeated("x<!---->", 501), true},
         {"formatting cleared by a cell's end", numbered("<table><tr><td><b id=", ">x</table>", 50),
          false},
     };
     for (const auto& c : cases) {
-        NestingScanner scanner(c.page, {16, 64});
+        NestingScanner scanner(c.page, {16, 64, 1000});
         scanner.advance(c.page.size());
         EXPECT_EQ(scanner.passed_limit(), c.passes) << c.name;
     }
@@ -85,13 +88,13 @@ TEST(NestingScannerTest, CutsOnlyBehindWholeTagsAndStopsBeforeTheTooDeepOne) {
         {page.size() + 10, page.size()},
     };
     for (const auto& c : cases) {
-        NestingScanner scanner(page, {16, 64});
+        NestingScanner scanner(page, {16, 64, 1000});
         EXPECT_EQ(scanner.advance(c.until), c.cut) << c.until;
         EXPECT_FALSE(scanner.passed_limit());
     }
 
     const std::string deep = "<div>a</div>" + repeated("<div>", 5);
-    NestingScanner scanner(deep, {3, 64});
+    NestingScanner scanner(deep, {3, 64, 1000});
     EXPECT_EQ(scanner.advance(8), 5u);
     EXPECT_EQ(scanner.advance(deep.size()), 12u + 3 * 5);
     EXPECT_TRUE(scanner.passed_limit());

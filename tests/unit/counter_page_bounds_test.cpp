@@ -150,6 +150,11 @@ TEST(PageBoundsTest, AFlatPageOfSeveralMegabytes) {
                        "</div>" + repeated(item, 64 << 10)),
               "37")
         << "count near the end";
+    // Past the nodes that one parse may hold, a count is not read.
+    const std::string line_breaks = repeated("<br>", 6 << 20);
+    EXPECT_EQ(count_on(top + line_breaks), "37") << "count above more nodes than are parsed";
+    EXPECT_EQ(count_on("<body>" + line_breaks + "<div id=25>" + label + "</div>"), "")
+        << "count below them";
 }
 
 }  // namespace
