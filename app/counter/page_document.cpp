@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/counter/counter_page.h"
+#include "app/counter/nesting_scanner.h"
 #include "base/text/gb18030.h"
 
 namespace pannorix {
@@ -26,11 +27,15 @@ const GumboNode* child_element(const GumboNode* parent, GumboTag tag) {
     return nullptr;
 }
 
+const GumboNode* body_of(const GumboOutput& output) {
+    const GumboNode* html = child_element(output.document, GUMBO_TAG_HTML);
+    return html ? child_element(html, GUMBO_TAG_BODY) : nullptr;
+}
+
 // Every DIV below body, in document order (the body's all.tags("div")).
 std::vector<const GumboNode*> body_divs(const GumboOutput& output) {
     std::vector<const GumboNode*> divs;
-    const GumboNode* html = child_element(output.document, GUMBO_TAG_HTML);
-    const GumboNode* body = html ? child_element(html, GUMBO_TAG_BODY) : nullptr;
+    const GumboNode* body = body_of(output);
     if (!body) return divs;
     std::vector<const GumboNode*> pending{body};
     while (!pending.empty()) {
@@ -76,17 +81,25 @@ void append_inner_text(const GumboNode* node, std::string& text, std::size_t lim
     }
 }
 
-bool inner_text_equals(const GumboNode* element, std::string_view value) {
+// The start of the element's inner text: one byte longer than `value` at most, enough to
+// tell whether the two are equal.
+std::string inner_text_up_to(const GumboNode* element, std::string_view value) {
     std::string text;
     append_inner_text(element, text, value.size());
-    return text == value;
+    return text;
 }
 
-// The properties compared, in the order the rule compares them.
-bool names_identifier(const GumboNode* div, std::string_view identifier) {
-    return attribute_equals(div, "class", identifier) || inner_text_equals(div, identifier) ||
+bool attribute_names_identifier(const GumboNode* div, std::string_view identifier) {
+    return attribute_equals(div, "class", identifier) ||
            attribute_equals(div, "name", identifier) || attribute_equals(div, "id", identifier) ||
            attribute_equals(div, "title", identifier);
+}
+
+// Whether the DIV names the identifier; the rule compares class name, inner text, name, id
+// and title in turn, and the first equal one decides.
+bool names_identifier(const GumboNode* div, std::string_view identifier) {
+    return attribute_names_identifier(div, identifier) ||
+           inner_text_up_to(div, identifier) == identifier;
 }
 
 std::size_t offset_in(std::string_view source, const char* at) {
@@ -119,6 +132,71 @@ std::size_t source_end(const GumboNode* node, std::string_view source) {
     return end;
 }
 
+// An element closed by an end tag within the parsed prefix: nothing later in the page can
+// change it, its contents or where it ends.
+bool ended_by_a_tag(const GumboNode* element) {
+    return element->v.element.original_end_tag.length > 0;
+}
+
+// Whether later parts of the page can change if the DIV names the identifier. Its
+// attributes are final; text is only ever added to an element, so an inner text longer
+// than the identifier stays unequal.
+bool naming_is_final(const GumboNode* div, std::string_view identifier) {
+    return ended_by_a_tag(div) || attribute_names_identifier(div, identifier) ||
+           inner_text_up_to(div, identifier).size() > identifier.size();
+}
+
+// Whether the rest of the page can no longer move what lies in the body before `until` (a
+// source offset): the parser puts misplaced content in front of the last open table, so
+// no table begun before it may still be open.
+bool body_is_settled_before(const GumboNode& body, std::size_t until, std::string_view source) {
+    std::vector<const GumboNode*> pending{&body};
+    while (!pending.empty()) {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT) continue;
+        const GumboElement& element = node->v.element;
+        if (is_html(node, GUMBO_TAG_TABLE) && !ended_by_a_tag(node) &&
+            element.original_tag.length > 0 &&
+            offset_in(source, element.original_tag.data) < until) {
+            return false;
+        }
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
+        }
+    }
+    return true;
+}
+
+struct Lookup {
+    const GumboNode* div = nullptr;
+    // Whether the DIV and every DIV passed before it are final, should the document be
+    // only a prefix of the page.
+    bool final = false;
+};
+
+Lookup look_up(const GumboOutput& output, std::string_view identifier, int ordinal, int skip,
+               int& running_count) {
+    Lookup lookup;
+    bool passed_divs_final = true;
+    for (const GumboNode* div : body_divs(output)) {
+        ++running_count;
+        passed_divs_final = passed_divs_final && naming_is_final(div, identifier);
+        if (names_identifier(div, identifier)) {
+            if (skip <= 0) {
+                lookup.div = div;
+                break;
+            }
+            --skip;
+        } else if (running_count == ordinal) {
+            lookup.div = div;
+            break;
+        }
+    }
+    lookup.final = lookup.div && passed_divs_final && ended_by_a_tag(lookup.div);
+    return lookup;
+}
+
 }  // namespace
 
 int div_ordinal(std::string_view identifier) {
@@ -133,8 +211,11 @@ int div_ordinal(std::string_view identifier) {
     return static_cast<int>(negative ? -value : value);
 }
 
-PageDocument::~PageDocument() {
-    if (output_) gumbo_destroy_output(&kGumboDefaultOptions, output_);
+PageDocument::PageDocument() = default;
+PageDocument::~PageDocument() = default;
+
+void PageDocument::OutputDeleter::operator()(GumboOutput* output) const {
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
 }
 
 bool PageDocument::bind_to_browser(const CounterPage& page) {
@@ -142,28 +223,59 @@ bool PageDocument::bind_to_browser(const CounterPage& page) {
 }
 
 bool PageDocument::bind_to_source(std::shared_ptr<const std::string> source) {
-    if (output_) gumbo_destroy_output(&kGumboDefaultOptions, output_);
-    output_ = nullptr;
+    outputs_.clear();
+    scanner_.reset();
+    requested_ = parsed_ = 0;
     source_ = std::move(source);
     if (!source_ || source_->empty()) return false;
-    output_ = gumbo_parse_with_options(&kGumboDefaultOptions, source_->data(), source_->size());
-    return output_ != nullptr;
+    scanner_ = std::make_unique<NestingScanner>(
+        *source_, NestingScanner::Limits{depth_limit, total_depth_limit, node_limit});
+    return true;
+}
+
+bool PageDocument::parse_further() const {
+    if (!scanner_) return false;
+    // A count sits near the top of a real page: start small and grow fourfold, so that a
+    // large page costs at most a third more than one parse of it. A step that would leave
+    // less than half of the page goes to its end.
+    static constexpr std::size_t first_prefix = 8 << 10;
+    const std::size_t most = std::min(source_->size(), parsed_bytes_limit);
+    std::size_t cut = parsed_;
+    while (cut == parsed_ && requested_ < most && !scanner_->passed_limit()) {
+        requested_ = requested_ == 0 ? first_prefix : requested_ * 4;
+        if (requested_ > most / 2) requested_ = most;
+        cut = scanner_->advance(requested_);
+    }
+    if (cut == parsed_) return false;
+    std::erase_if(outputs_, [](const Parse& parse) { return !parse.holds_a_result; });
+    GumboOptions options = kGumboDefaultOptions;
+    // Each error record copies the stack of open elements, which makes deep pages cost
+    // memory by the square of their depth; the errors are never read.
+    options.max_errors = 0;
+    outputs_.push_back({OutputPointer(gumbo_parse_with_options(&options, source_->data(), cut))});
+    parsed_ = cut;
+    return true;
 }
 
 const GumboNode* PageDocument::find_div(std::string_view identifier, int skip,
                                         int& running_count) const {
-    if (output_) {
-        const std::string wanted = to_utf8(identifier);
-        const int ordinal = div_ordinal(identifier);
-        for (const GumboNode* div : body_divs(*output_)) {
-            ++running_count;
-            if (names_identifier(div, wanted)) {
-                if (skip <= 0) return div;
-                --skip;
-            } else if (running_count == ordinal) {
-                return div;
-            }
+    const std::string wanted = to_utf8(identifier);
+    const int ordinal = div_ordinal(identifier);
+    if (outputs_.empty()) parse_further();
+    while (!outputs_.empty()) {
+        int count = running_count;
+        const GumboOutput& output = *outputs_.back().output;
+        const Lookup lookup = look_up(output, wanted, ordinal, skip, count);
+        const bool whole_page = parsed_ == source_->size();
+        if (whole_page && !lookup.div) break;
+        if (whole_page ||
+            (lookup.final && body_is_settled_before(*body_of(output),
+                                                    source_end(lookup.div, *source_), *source_))) {
+            running_count = count;
+            if (lookup.div) outputs_.back().holds_a_result = true;
+            return lookup.div;
         }
+        if (!parse_further()) break;
     }
     running_count = -1;
     return nullptr;
