@@ -18,6 +18,7 @@
 #include "base/endpoints/endpoints.h"
 #include "ui/form/tab_page.h"
 #include "ui/form/window_controls.h"
+#include "ui/widgets/caption_fit.h"
 
 namespace pannorix {
 namespace {
@@ -29,6 +30,7 @@ constexpr int counter_period_ms = 1000;
 MainWindow::MainWindow(Platform& platform)
     : platform_(platform), tabs_(new QTabWidget(this)), counter_timer_(new QTimer(this)) {
     setWindowTitle("PannorixV1.6");
+    use_form_font(this);
     setFixedSize(760, 512);
     move(50, 50);
     tabs_->setObjectName(QString::fromUtf8("选择夹1"));
@@ -39,6 +41,7 @@ MainWindow::MainWindow(Platform& platform)
     bind_page_features();
     bind_user_counter(*this, *counter_timer_, platform);
     bind_tray(*this, *counter_timer_, platform);
+    fit_captions(this);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }

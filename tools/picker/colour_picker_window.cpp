@@ -21,6 +21,7 @@
 #include "ui/form/control_factory.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/caption_fit.h"
 #include "ui/widgets/copy_confirmation.h"
 #include "ui/widgets/label_text.h"
 
@@ -57,6 +58,7 @@ ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen,
 }
 
 void ColourPickerWindow::build() {
+    use_form_font(this);
     create_controls(this, colour_picker_controls());
     eyedropper_ = control<QLabel>(this, "取色_光标");
     magnifier_ = control<QLabel>(this, "取色_放大镜");
