@@ -73,6 +73,7 @@ void ColourPickerWindow::bindStillPick() {
 bool ColourPickerWindow::stillToolEvent(StillTool tool, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // a quick second press
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 !still_pick_->running()) {
                 beginStillPick(tool);

@@ -26,6 +26,12 @@ bool is_left(QEvent* event, QEvent::Type type) {
     return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
+// A quick second press arrives as a double click instead of a press: it starts a pick
+// all the same.
+bool is_left_press(QEvent* event) {
+    return is_left(event, QEvent::MouseButtonPress) || is_left(event, QEvent::MouseButtonDblClick);
+}
+
 QPointF global_position(QEvent* event) {
     return static_cast<QMouseEvent*>(event)->globalPosition();
 }
@@ -46,7 +52,7 @@ bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
     if (still_pick_) return stillToolEvent(StillTool::eyedropper, event);
     const qreal ratio = devicePixelRatioF();
-    if (is_left(event, QEvent::MouseButtonPress)) {
+    if (is_left_press(event)) {
         eyedropper_->setPixmap(empty_tool_frame(ratio));
         eyedropper_active_ = true;
         eyedropper_->setCursor(eyedropper_cursor(ratio));
@@ -74,7 +80,7 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
 bool ColourPickerWindow::magnifierEvent(QEvent* event) {
     if (still_pick_) return stillToolEvent(StillTool::magnifier, event);
     const qreal ratio = devicePixelRatioF();
-    if (is_left(event, QEvent::MouseButtonPress)) {
+    if (is_left_press(event)) {
         magnifier_->setPixmap(empty_tool_frame(ratio));
         magnifier_active_ = true;
         magnifier_->setCursor(magnifier_cursor(ratio));
@@ -118,7 +124,7 @@ void ColourPickerWindow::update_magnifier() {
 }
 
 bool ColourPickerWindow::paletteEvent(QEvent* event) {
-    if (is_left(event, QEvent::MouseButtonPress)) {
+    if (is_left_press(event)) {
         palette_active_ = true;
         pickFromPalette(static_cast<QMouseEvent*>(event));
         return true;
