@@ -11,6 +11,7 @@
 #include "tools/picker/colour_swatch.h"
 #include "tools/picker/instruction_picture.h"
 #include "tools/picker/magnifier_view.h"
+#include "tools/picker/palette_keys.h"
 #include "tools/picker/palette_picture.h"
 #include "tools/picker/picker_pictures.h"
 #include "tools/picker/screen_source.h"
@@ -19,6 +20,7 @@
 #include "tools/picker/zoom_maths.h"
 #include "tools/saved_colours/saved_colours_panel.h"
 #include "ui/form/control_factory.h"
+#include "ui/form/reading_order.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/caption_fit.h"
@@ -105,8 +107,12 @@ void ColourPickerWindow::build() {
     for (QLabel* tool : {eyedropper_, magnifier_, palette_}) tool->installEventFilter(this);
     // Hover moves tell the palette that a release it never saw has ended the pick.
     palette_->setMouseTracking(true);
+    connect(new PaletteKeys(palette_), &PaletteKeys::picked, this,
+            &ColourPickerWindow::show_colour);
 
     bind_saved_colours(platform_, this, *boxes_[0], *current_, *comparison_);
+    // Again, now that the slots, the slider and the palette's keys are there.
+    set_reading_order(this);
 }
 
 void ColourPickerWindow::pick_screen_colour(const QPointF& global) {
