@@ -2,10 +2,16 @@
 // in the unit each window system reads: X11 takes the hotspot in the picture's device
 // pixels (as the X server's own cursor image shows under Xvfb), Wayland in logical ones.
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QtTest>
 #include <functional>
 
+#include "fake_platform.h"
+#include "picker_fake_screen.h"
+#include "tools/picker/colour_picker_window.h"
 #include "tools/picker/picker_pictures.h"
+#include "ui/form/window_controls.h"
 
 using namespace pannorix;
 
@@ -31,6 +37,13 @@ const CursorCase cases[] = {
     {"hand", hand_cursor, 1.5, {15, 0}, 48, true},
     {"hand", hand_cursor, 2, {15, 0}, 48, true},
 };
+
+void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButtons buttons) {
+    const QPointF local(16, 16);
+    QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
 
 QString label(const CursorCase& c) { return QString("%1 at %2").arg(c.name).arg(c.ratio); }
 
@@ -63,6 +76,26 @@ class PickerCursorTest : public QObject {
             QVERIFY2(std::abs(device.x() - c.device_hotspot.x()) <= scale / 2 &&
                          std::abs(device.y() - c.device_hotspot.y()) <= scale / 2,
                      qPrintable(label(c)));
+        }
+    }
+
+    // While a tool is dragged its cursor stands over the whole screen, not only over the
+    // picker's window: the pick happens over other programs.
+    void a_dragged_tool_keeps_its_cursor_everywhere_until_it_is_let_go() {
+        for (const char* tool : {"取色_光标", "取色_放大镜"}) {
+            pannorix::testing::FakePlatform platform;
+            pannorix::testing::FakeScreen screen;
+            ColourPickerWindow picker(platform, screen, nullptr);
+            picker.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&picker));
+            auto* box = control<QWidget>(&picker, tool);
+            send_mouse(box, QEvent::MouseButtonPress, Qt::LeftButton);
+            const QCursor* everywhere = QGuiApplication::overrideCursor();
+            QVERIFY2(everywhere, tool);
+            QCOMPARE(everywhere->hotSpot(), box->cursor().hotSpot());
+            QCOMPARE(everywhere->pixmap().size(), box->cursor().pixmap().size());
+            send_mouse(box, QEvent::MouseButtonRelease, {});
+            QVERIFY2(!QGuiApplication::overrideCursor(), tool);
         }
     }
 };

@@ -57,7 +57,7 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
         eyedropper_active_ = true;
         eyedropper_->setCursor(eyedropper_cursor(ratio));
         eyedropper_->repaint();
-        eyedropper_->grabMouse();
+        eyedropper_->grabMouse(eyedropper_->cursor());
         comparison_->setColourValue(colour_at_last_release);
         return true;
     }
@@ -87,7 +87,7 @@ bool ColourPickerWindow::magnifierEvent(QEvent* event) {
         view_->clearForStretching();
         magnifier_->repaint();
         view_->repaint();
-        magnifier_->grabMouse();
+        magnifier_->grabMouse(magnifier_->cursor());
         return true;
     }
     if (event->type() == QEvent::MouseMove && magnifier_active_) {
