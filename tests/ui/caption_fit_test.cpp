@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -89,20 +90,31 @@ QStringList cut_captions(QWidget* window) {
         const int space = caption_space(control);
         if (space < 0) continue;
         const QString caption = caption_of(control);
-        const int width = QFontMetrics(control->font()).horizontalAdvance(caption);
+        int width = 0;
+        for (const QString& line : caption.split('\n')) {
+            width = std::max(width, QFontMetrics(control->font()).horizontalAdvance(line));
+        }
         if (width > space) {
             cut << QString("%1 \"%2\": %3 > %4").arg(where(control), caption).arg(width).arg(space);
         }
     }
-    // A word-wrapped label fits when its lines fit its height.
+    // A label of several lines, wrapped or broken in its text, fits when its lines fit its
+    // height. Where no readable size lets them, its first line shows whole from the top
+    // and the whole text is its tooltip.
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->wordWrap() || label->text().isEmpty()) continue;
+        const bool wrapped = label->wordWrap();
+        if (label->text().isEmpty() || (!wrapped && !label->text().contains('\n'))) continue;
         const QRect room = label->contentsRect();
-        const int height = QFontMetrics(label->font())
-                               .boundingRect(QRect(0, 0, room.width(), 10000),
-                                             Qt::TextWordWrap | label->alignment(), label->text())
-                               .height();
-        if (height > room.height()) {
+        const QFontMetrics metrics(label->font());
+        const int height =
+            metrics
+                .boundingRect(QRect(0, 0, room.width(), 10000),
+                              (wrapped ? Qt::TextWordWrap : 0) | label->alignment(), label->text())
+                .height();
+        const bool first_line_whole = !wrapped && (label->alignment() & Qt::AlignTop) &&
+                                      metrics.height() <= room.height() &&
+                                      label->toolTip() == label->text();
+        if (height > room.height() && !first_line_whole) {
             cut << QString("%1 \"%2\": %3 high > %4")
                        .arg(where(label), label->text())
                        .arg(height)

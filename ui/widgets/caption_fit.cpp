@@ -15,14 +15,16 @@ namespace pannorix {
 namespace {
 
 constexpr int form_pixel_size = 12;
-// Smaller text is no longer readable; a caption that needs less stays cut.
-constexpr int smallest_pixel_size = 6;
+// Smaller text is no longer readable: a caption that needs less keeps its font.
+constexpr int smallest_pixel_size = 8;
 
 struct Room {
-    QString text;
-    int width = -1;   // for the text's advance; -1 where the control has no caption
-    int height = -1;  // for one line of text; -1 where the height is not at stake
+    QString text;     // may hold line breaks
+    int width = -1;   // for the widest line; -1 where the control has no caption
+    int height = -1;  // for the text's lines; -1 where the height is not at stake
 };
+
+bool several_lines(const QString& text) { return text.contains('\n'); }
 
 int button_text_width(const QAbstractButton* button) {
     QStyleOptionButton option;
@@ -58,7 +60,10 @@ Room room_of(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control)) {
         // A wrapped label breaks its lines itself.
         if (label->wordWrap()) return {};
-        return {label->text(), label->contentsRect().width() - 2 * label->margin()};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        // One line is as high as the label's box allows; several must all fit in it.
+        return {label->text(), room.width(), several_lines(label->text()) ? room.height() : -1};
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return {{}, -1, line_edit_text_height(edit)};
@@ -68,9 +73,28 @@ Room room_of(const QWidget* control) {
 
 bool fits(const QFont& font, const Room& room) {
     const QFontMetrics metrics(font);
-    if (room.height >= 0 && metrics.height() > room.height) return false;
-    return room.width < 0 || room.text.isEmpty() ||
-           metrics.horizontalAdvance(room.text) <= room.width;
+    if (room.height >= 0) {
+        // As a label lays the text out: each line break starts a line.
+        const int height =
+            room.text.isEmpty()
+                ? metrics.height()
+                : metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, room.text).height();
+        if (height > room.height) return false;
+    }
+    if (room.width < 0) return true;
+    for (const QString& line : room.text.split('\n')) {
+        if (metrics.horizontalAdvance(line) > room.width) return false;
+    }
+    return true;
+}
+
+// A label whose lines cannot all be read in its box shows its first line whole from the
+// top, and its whole text as a tooltip.
+void show_first_line(QWidget* control) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label || !several_lines(label->text())) return;
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    label->setToolTip(label->text());
 }
 
 }  // namespace
@@ -85,12 +109,14 @@ void fit_caption(QWidget* control) {
     const Room room = room_of(control);
     QFont font = control->font();
     if (fits(font, room)) return;
-    int size = QFontInfo(font).pixelSize();
-    while (size > smallest_pixel_size) {
-        font.setPixelSize(--size);
-        if (fits(font, room)) break;
+    for (int size = QFontInfo(font).pixelSize() - 1; size >= smallest_pixel_size; --size) {
+        font.setPixelSize(size);
+        if (fits(font, room)) {
+            control->setFont(font);
+            return;
+        }
     }
-    control->setFont(font);
+    show_first_line(control);
 }
 
 void fit_captions(QWidget* window) {

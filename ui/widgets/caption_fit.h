@@ -12,8 +12,10 @@ namespace pannorix {
 void use_form_font(QWidget* window);
 
 // Shrinks the control's font until its caption (a label's, button's or group box's text)
-// fits the room the control leaves it, and a one-line edit box's text fits its height.
-// Controls whose text fits keep the font they have.
+// fits the room the control leaves it, a label's several lines fit its height, and a
+// one-line edit box's text fits its height. Controls whose text fits keep the font they
+// have. A label whose lines no readable size fits shows its first line whole from the
+// top and the whole text as its tooltip.
 void fit_caption(QWidget* control);
 
 // fit_caption for every control of the window.
