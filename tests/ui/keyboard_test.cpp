@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
@@ -28,12 +29,14 @@
 #include "tools/picker/colour_picker_window.h"
 #include "tools/picker/colour_swatch.h"
 #include "tools/picker/palette_picture.h"
+#include "tools/picker/zoom_maths.h"
 #include "tools/preview/preview_window.h"
 #include "tools/saved_colours/saved_colour_slot.h"
 #include "tools/saved_colours/saved_colours.h"
 #include "tools/translate/translate_window.h"
 #include "tools/web/embedded_browser.h"
 #include "ui/form/window_controls.h"
+#include "ui/qt_text.h"
 
 using namespace pannorix;
 using pannorix::testing::FakePlatform;
@@ -153,17 +156,18 @@ class KeyboardTest : public QObject {
             {"倒计时",
              make_window<CountdownWindow>,
              {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "按钮1", "按钮2"}},
-            // The saved slots, the zoom, the palette (one stop), then each notation's
-            // box and its copy button.
+            // The saved slots, the zoom, the two tools, the palette (one stop), then each
+            // notation's box and its copy button.
             {"屏幕取色",
              [](Platform& p) -> QWidget* {
                  static FakeScreen screen;
                  return new ColourPickerWindow(p, screen, nullptr);
              },
-             {"取色_颜色1", "取色_颜色2", "取色_颜色3",  "取色_颜色4", "取色_颜色5",  "取色_保存",
-              "取色_倍数",  "色块",       "取色_10进制", "按钮1",      "取色_16进制", "按钮2",
-              "取色_RGB",   "按钮3",      "取色_HSL",    "按钮4",      "取色_HTML",   "按钮5",
-              "取色_VB",    "按钮6",      "取色_C",      "按钮7",      "取色_Delphi", "按钮8"}},
+             {"取色_颜色1",  "取色_颜色2", "取色_颜色3",  "取色_颜色4", "取色_颜色5",  "取色_保存",
+              "取色_倍数",   "取色_光标",  "取色_放大镜", "色块",       "取色_10进制", "按钮1",
+              "取色_16进制", "按钮2",      "取色_RGB",    "按钮3",      "取色_HSL",    "按钮4",
+              "取色_HTML",   "按钮5",      "取色_VB",     "按钮6",      "取色_C",      "按钮7",
+              "取色_Delphi", "按钮8"}},
             {"HTML预览",
              [](Platform& p) -> QWidget* {
                  static QuietBrowsers browsers;
@@ -270,6 +274,42 @@ class KeyboardTest : public QObject {
         QCOMPARE(control<ColourSwatch>(&picker, "对比色")->colourValue(), saved);
         QTest::keyClick(slot, Qt::Key_Delete);
         QCOMPARE(slot->value(), free_slot);
+    }
+
+    // Space on a focused tool starts its drag, the arrow keys put the pointer, and Space
+    // or Enter ends the drag where the pointer is.
+    void a_tool_is_dragged_from_the_keyboard() {
+        for (const Qt::Key end : {Qt::Key_Space, Qt::Key_Return}) {
+            FakePlatform platform;
+            FakeScreen screen;
+            ColourPickerWindow picker(platform, screen, nullptr);
+            QVERIFY(show_active(picker));
+            auto* eyedropper = control<QWidget>(&picker, "取色_光标");
+            eyedropper->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(eyedropper, Qt::Key_Space);
+            QVERIFY(QGuiApplication::overrideCursor());
+            QCOMPARE(QGuiApplication::overrideCursor()->hotSpot(), eyedropper->cursor().hotSpot());
+            QCursor::setPos(700, 600);
+            QTest::keyClick(eyedropper, end);
+            QVERIFY(!QGuiApplication::overrideCursor());
+            const QRgb pixel = FakeScreen::colour_at(700, 600);
+            const std::int32_t colour = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            QCOMPARE(control<ColourSwatch>(&picker, "当前色")->colourValue(), colour);
+            QCOMPARE(ColourPickerWindow::last_picked_colour(), colour);
+
+            auto* magnifier = control<QWidget>(&picker, "取色_放大镜");
+            magnifier->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(magnifier, Qt::Key_Space);
+            QCursor::setPos(640, 500);
+            QTest::keyClick(magnifier, end);
+            QVERIFY(!QGuiApplication::overrideCursor());
+            auto* slider = control<QSlider>(&picker, "取色_倍数");
+            auto* view = control<QWidget>(&picker, "取色_放大");
+            const CaptureRect area =
+                capture_rect(view->width(), view->height(), zoom_factor(slider->value()), 640, 500);
+            QCOMPARE(control<QLabel>(&picker, "取色_X")->text(),
+                     qt_text(region_info_text(area.left, area.top, area.width, area.height)));
+        }
     }
 
     // A quick second press reaches the tool as a double click: it must start a pick as the

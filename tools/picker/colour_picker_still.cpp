@@ -24,8 +24,6 @@ namespace pannorix {
 void ColourPickerWindow::bindStillPick() {
     // Without a live drag the tools need no held button: Space or Enter on a focused tool
     // starts a pick too, so the whole pick can be made from the keyboard.
-    eyedropper_->setFocusPolicy(Qt::StrongFocus);
-    magnifier_->setFocusPolicy(Qt::StrongFocus);
     connect(still_pick_, &StillPick::shown, this, [this] { reading_ = &still_pick_->still(); });
     connect(still_pick_, &StillPick::pointed, this, [this](QPoint device) {
         if (still_tool_ == StillTool::eyedropper) {

@@ -105,6 +105,10 @@ void ColourPickerWindow::build() {
     palette_->setPixmap(QPixmap::fromImage(palette_picture()));
     view_->showNaturalSize(instruction_picture(ratio));
     for (QLabel* tool : {eyedropper_, magnifier_, palette_}) tool->installEventFilter(this);
+    // The tools are Tab stops: Space or Enter starts a drag, the arrow keys move the
+    // pointer, and the key again ends the drag.
+    eyedropper_->setFocusPolicy(Qt::StrongFocus);
+    magnifier_->setFocusPolicy(Qt::StrongFocus);
     // Hover moves tell the palette that a release it never saw has ended the pick.
     palette_->setMouseTracking(true);
     connect(new PaletteKeys(palette_), &PaletteKeys::picked, this,
