@@ -19,6 +19,7 @@
 #include "ui/form/accessibility_factory.h"
 #include "ui/form/tab_page.h"
 #include "ui/form/window_controls.h"
+#include "ui/widgets/caption_fit.h"
 
 namespace pannorix {
 namespace {
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Platform& platform)
     : platform_(platform), tabs_(new QTabWidget(this)), counter_timer_(new QTimer(this)) {
     install_accessibility_factory();
     setWindowTitle("PannorixV1.6");
+    use_form_font(this);
     setFixedSize(760, 512);
     move(50, 50);
     tabs_->setObjectName(QString::fromUtf8("选择夹1"));
@@ -41,6 +43,7 @@ MainWindow::MainWindow(Platform& platform)
     bind_page_features();
     bind_user_counter(*this, *counter_timer_, platform);
     bind_tray(*this, *counter_timer_, platform);
+    fit_captions(this);
 }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }

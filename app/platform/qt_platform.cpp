@@ -23,6 +23,7 @@
 #include "base/platform/private_files.h"
 #include "base/text/gb18030.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/titled_message_box.h"
 
 namespace pannorix {
 namespace {
@@ -104,8 +105,8 @@ QtPlatform::~QtPlatform() { http_worker_.reset(); }
 MessageAnswer QtPlatform::message_box(const std::string& text, const MessageStyle& style,
                                       const std::string& title, WindowHandle* owner) {
     const QMessageBox::StandardButtons buttons = qt_buttons(style.buttons);
-    QMessageBox box(qt_icon(style.icon), qt_text(title.empty() ? from_utf8("信息：") : title),
-                    qt_text(text), buttons, owner_widget(owner));
+    TitledMessageBox box(qt_icon(style.icon), qt_text(title.empty() ? from_utf8("信息：") : title),
+                         qt_text(text), buttons, owner_widget(owner));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     if (style.modality == MessageModality::system) {

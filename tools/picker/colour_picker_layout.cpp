@@ -22,8 +22,8 @@ constexpr ControlRow controls_below_rows[] = {
     {"取色_倍数标签", transparent_label, nullptr, "放大倍数:6", 458, 10, 100, 14},
 };
 
-// Each row 26 pixels below the one before; the labels, boxes and buttons are made in
-// that order, so the keyboard goes down the boxes before the buttons.
+// Each row 26 pixels below the one before; the keyboard reads each row's box, then its
+// copy button.
 void add_notation_rows(std::vector<ControlRow>& rows) {
     for (int row = 0; row < colour_notation_count; ++row) {
         const NotationRow& r = notation_rows[row];

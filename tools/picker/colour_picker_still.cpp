@@ -24,8 +24,6 @@ namespace pannorix {
 void ColourPickerWindow::bindStillPick() {
     // Without a live drag the tools need no held button: Space or Enter on a focused tool
     // starts a pick too, so the whole pick can be made from the keyboard.
-    eyedropper_->setFocusPolicy(Qt::StrongFocus);
-    magnifier_->setFocusPolicy(Qt::StrongFocus);
     connect(still_pick_, &StillPick::shown, this, [this] { reading_ = &still_pick_->still(); });
     connect(still_pick_, &StillPick::pointed, this, [this](QPoint device) {
         if (still_tool_ == StillTool::eyedropper) {
@@ -73,6 +71,7 @@ void ColourPickerWindow::bindStillPick() {
 bool ColourPickerWindow::stillToolEvent(StillTool tool, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // a quick second press
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 !still_pick_->running()) {
                 beginStillPick(tool);

@@ -1,6 +1,8 @@
 // The three ways of taking from the screen: the eyedropper and the magnifier, dragged
 // from their boxes, and the palette, picked from in place.
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -26,6 +28,20 @@ bool is_left(QEvent* event, QEvent::Type type) {
     return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
+// A quick second press arrives as a double click instead of a press: it starts a pick
+// all the same.
+bool is_left_press(QEvent* event) {
+    return is_left(event, QEvent::MouseButtonPress) || is_left(event, QEvent::MouseButtonDblClick);
+}
+
+// Space or Enter on a focused tool starts its drag and, once the arrow keys (or the
+// mouse) have put the pointer, ends it there.
+bool is_pick_key(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 QPointF global_position(QEvent* event) {
     return static_cast<QMouseEvent*>(event)->globalPosition();
 }
@@ -45,14 +61,8 @@ bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
     if (still_pick_) return stillToolEvent(StillTool::eyedropper, event);
-    const qreal ratio = devicePixelRatioF();
-    if (is_left(event, QEvent::MouseButtonPress)) {
-        eyedropper_->setPixmap(empty_tool_frame(ratio));
-        eyedropper_active_ = true;
-        eyedropper_->setCursor(eyedropper_cursor(ratio));
-        eyedropper_->repaint();
-        eyedropper_->grabMouse();
-        comparison_->setColourValue(colour_at_last_release);
+    if (is_left_press(event)) {
+        begin_eyedropper_drag();
         return true;
     }
     if (event->type() == QEvent::MouseMove && eyedropper_active_) {
@@ -60,28 +70,46 @@ bool ColourPickerWindow::eyedropperEvent(QEvent* event) {
         return true;
     }
     if (is_left(event, QEvent::MouseButtonRelease)) {
-        eyedropper_active_ = false;
-        eyedropper_->releaseMouse();
-        eyedropper_->setCursor(hand_cursor(ratio));
-        eyedropper_->setPixmap(eyedropper_icon(ratio));
-        const QRgb pixel = screen_.pixel_at(global_position(event));
-        colour_at_last_release = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+        end_eyedropper_drag(global_position(event));
+        return true;
+    }
+    if (is_pick_key(event)) {
+        if (!eyedropper_active_) {
+            begin_eyedropper_drag();
+        } else {
+            // No move may have come since the pointer was last put: show where it is.
+            pick_screen_colour(QCursor::pos());
+            end_eyedropper_drag(QCursor::pos());
+        }
         return true;
     }
     return false;
 }
 
+void ColourPickerWindow::begin_eyedropper_drag() {
+    const qreal ratio = devicePixelRatioF();
+    eyedropper_->setPixmap(empty_tool_frame(ratio));
+    eyedropper_active_ = true;
+    eyedropper_->setCursor(eyedropper_cursor(ratio));
+    eyedropper_->repaint();
+    eyedropper_->grabMouse(eyedropper_->cursor());
+    comparison_->setColourValue(colour_at_last_release);
+}
+
+void ColourPickerWindow::end_eyedropper_drag(const QPointF& global) {
+    const qreal ratio = devicePixelRatioF();
+    eyedropper_active_ = false;
+    eyedropper_->releaseMouse();
+    eyedropper_->setCursor(hand_cursor(ratio));
+    eyedropper_->setPixmap(eyedropper_icon(ratio));
+    const QRgb pixel = screen_.pixel_at(global);
+    colour_at_last_release = colour_from_rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
 bool ColourPickerWindow::magnifierEvent(QEvent* event) {
     if (still_pick_) return stillToolEvent(StillTool::magnifier, event);
-    const qreal ratio = devicePixelRatioF();
-    if (is_left(event, QEvent::MouseButtonPress)) {
-        magnifier_->setPixmap(empty_tool_frame(ratio));
-        magnifier_active_ = true;
-        magnifier_->setCursor(magnifier_cursor(ratio));
-        view_->clearForStretching();
-        magnifier_->repaint();
-        view_->repaint();
-        magnifier_->grabMouse();
+    if (is_left_press(event)) {
+        begin_magnifier_drag();
         return true;
     }
     if (event->type() == QEvent::MouseMove && magnifier_active_) {
@@ -90,18 +118,43 @@ bool ColourPickerWindow::magnifierEvent(QEvent* event) {
         return true;
     }
     if (is_left(event, QEvent::MouseButtonRelease)) {
-        // A move still waiting is where the pointer was let go: show it before stopping.
-        if (magnifier_update_.isActive()) {
-            magnifier_update_.stop();
-            update_magnifier();
+        end_magnifier_drag();
+        return true;
+    }
+    if (is_pick_key(event)) {
+        if (!magnifier_active_) {
+            begin_magnifier_drag();
+        } else {
+            // The arrow keys move the pointer without a move reaching the tool.
+            magnifier_pointer_ = QCursor::pos();
+            magnifier_update_.start();
+            end_magnifier_drag();
         }
-        magnifier_active_ = false;
-        magnifier_->releaseMouse();
-        magnifier_->setCursor(hand_cursor(ratio));
-        magnifier_->setPixmap(magnifier_icon(ratio));
         return true;
     }
     return false;
+}
+
+void ColourPickerWindow::begin_magnifier_drag() {
+    magnifier_->setPixmap(empty_tool_frame(devicePixelRatioF()));
+    magnifier_active_ = true;
+    magnifier_->setCursor(magnifier_cursor(devicePixelRatioF()));
+    view_->clearForStretching();
+    magnifier_->repaint();
+    view_->repaint();
+    magnifier_->grabMouse(magnifier_->cursor());
+}
+
+void ColourPickerWindow::end_magnifier_drag() {
+    // A move still waiting is where the pointer was let go: show it before stopping.
+    if (magnifier_update_.isActive()) {
+        magnifier_update_.stop();
+        update_magnifier();
+    }
+    magnifier_active_ = false;
+    magnifier_->releaseMouse();
+    magnifier_->setCursor(hand_cursor(devicePixelRatioF()));
+    magnifier_->setPixmap(magnifier_icon(devicePixelRatioF()));
 }
 
 void ColourPickerWindow::update_magnifier() {
@@ -118,7 +171,7 @@ void ColourPickerWindow::update_magnifier() {
 }
 
 bool ColourPickerWindow::paletteEvent(QEvent* event) {
-    if (is_left(event, QEvent::MouseButtonPress)) {
+    if (is_left_press(event)) {
         palette_active_ = true;
         pickFromPalette(static_cast<QMouseEvent*>(event));
         return true;

@@ -11,6 +11,7 @@
 #include "tools/picker/colour_swatch.h"
 #include "tools/picker/instruction_picture.h"
 #include "tools/picker/magnifier_view.h"
+#include "tools/picker/palette_keys.h"
 #include "tools/picker/palette_picture.h"
 #include "tools/picker/picker_pictures.h"
 #include "tools/picker/screen_source.h"
@@ -20,8 +21,10 @@
 #include "tools/saved_colours/saved_colours_panel.h"
 #include "ui/form/accessibility_factory.h"
 #include "ui/form/control_factory.h"
+#include "ui/form/reading_order.h"
 #include "ui/form/window_controls.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/caption_fit.h"
 #include "ui/widgets/copy_confirmation.h"
 #include "ui/widgets/label_text.h"
 
@@ -66,6 +69,7 @@ ColourPickerWindow::ColourPickerWindow(Platform& platform, ScreenSource& screen,
 }
 
 void ColourPickerWindow::build() {
+    use_form_font(this);
     create_controls(this, colour_picker_controls());
     eyedropper_ = control<QLabel>(this, "取色_光标");
     magnifier_ = control<QLabel>(this, "取色_放大镜");
@@ -112,10 +116,18 @@ void ColourPickerWindow::build() {
     palette_->setPixmap(QPixmap::fromImage(palette_picture()));
     view_->showNaturalSize(instruction_picture(ratio));
     for (QLabel* tool : {eyedropper_, magnifier_, palette_}) tool->installEventFilter(this);
+    // The tools are Tab stops: Space or Enter starts a drag, the arrow keys move the
+    // pointer, and the key again ends the drag.
+    eyedropper_->setFocusPolicy(Qt::StrongFocus);
+    magnifier_->setFocusPolicy(Qt::StrongFocus);
     // Hover moves tell the palette that a release it never saw has ended the pick.
     palette_->setMouseTracking(true);
+    connect(new PaletteKeys(palette_), &PaletteKeys::picked, this,
+            &ColourPickerWindow::show_colour);
 
     bind_saved_colours(platform_, this, *boxes_[0], *current_, *comparison_);
+    // Again, now that the slots, the slider and the palette's keys are there.
+    set_reading_order(this);
 }
 
 void ColourPickerWindow::pick_screen_colour(const QPointF& global) {

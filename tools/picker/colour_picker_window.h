@@ -53,6 +53,12 @@ class ColourPickerWindow : public SubWindow {
 
     bool eyedropperEvent(QEvent* event);
     bool magnifierEvent(QEvent* event);
+    // A drag of a tool over the live screen, started by a press or by Space or Enter on
+    // the focused tool, and ended by the release or by the key again.
+    void begin_eyedropper_drag();
+    void end_eyedropper_drag(const QPointF& global);
+    void begin_magnifier_drag();
+    void end_magnifier_drag();
     bool paletteEvent(QEvent* event);
     void update_magnifier();
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "tools/picker/picker_pictures.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -10,6 +11,14 @@ namespace pannorix {
 namespace {
 
 constexpr int tool_size = 32;
+
+// A cursor whose hotspot, `logical` in the picture's logical pixels, lands on the same
+// point whichever unit the window system reads it in.
+QCursor cursor_from(const QImage& picture, QPointF logical, HotspotUnit unit) {
+    const QPointF hotspot =
+        unit == HotspotUnit::device_pixels ? logical * picture.devicePixelRatio() : logical;
+    return QCursor(QPixmap::fromImage(picture), qRound(hotspot.x()), qRound(hotspot.y()));
+}
 
 QImage blank(int size, qreal pixel_ratio) {
     const int device_size = qRound(size * pixel_ratio);
@@ -38,7 +47,8 @@ QPixmap framed(std::string_view glyph, qreal pixel_ratio) {
 
 // A glyph of the tool picture moved so that its working point lands on the hotspot, with
 // a white rim that keeps it visible over dark screen content.
-QCursor glyph_cursor(std::string_view glyph, QPointF offset, QPoint hotspot, qreal pixel_ratio) {
+QCursor glyph_cursor(std::string_view glyph, QPointF offset, QPoint hotspot, qreal pixel_ratio,
+                     HotspotUnit unit) {
     QImage shape = blank(tool_size, pixel_ratio);
     draw_svg(shape, glyph, offset);
     QImage rim = shape;
@@ -55,7 +65,7 @@ QCursor glyph_cursor(std::string_view glyph, QPointF offset, QPoint hotspot, qre
         }
         painter.drawImage(QPointF(0, 0), shape);
     }
-    return QCursor(QPixmap::fromImage(cursor), hotspot.x(), hotspot.y());
+    return cursor_from(cursor, hotspot, unit);
 }
 
 }  // namespace
@@ -70,11 +80,16 @@ QPixmap magnifier_icon(qreal pixel_ratio) {
 
 QPixmap empty_tool_frame(qreal pixel_ratio) { return framed({}, pixel_ratio); }
 
-QCursor hand_cursor(qreal pixel_ratio) {
+HotspotUnit platform_hotspot_unit() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? HotspotUnit::device_pixels
+                                                                   : HotspotUnit::logical_pixels;
+}
+
+QCursor hand_cursor(qreal pixel_ratio, HotspotUnit unit) {
     if (pixel_ratio < 1.5) {
         QImage image = blank(tool_size, 1);
         draw_svg(image, picker_pictures::hand_cursor_svg());
-        return QCursor(QPixmap::fromImage(image), 7, 0);
+        return cursor_from(image, QPointF(7, 0), unit);
     }
     // The large hand is drawn 1.5 times as big with its fingertip moved to 15,0 and shown
     // at the size of the small one.
@@ -82,17 +97,19 @@ QCursor hand_cursor(qreal pixel_ratio) {
     QImage image = blank(large, 1);
     draw_svg(image, picker_pictures::hand_cursor_svg(), QPointF(15 - 7 * 1.5, 0), 1.5);
     image.setDevicePixelRatio(1.5);
-    return QCursor(QPixmap::fromImage(image), 10, 0);
+    return cursor_from(image, QPointF(10, 0), unit);
 }
 
-QCursor eyedropper_cursor(qreal pixel_ratio) {
+QCursor eyedropper_cursor(qreal pixel_ratio, HotspotUnit unit) {
     // The pipette's tip is at 8,24 in its picture.
-    return glyph_cursor(picker_pictures::pipette_svg(), QPointF(0, -2), QPoint(8, 22), pixel_ratio);
+    return glyph_cursor(picker_pictures::pipette_svg(), QPointF(0, -2), QPoint(8, 22), pixel_ratio,
+                        unit);
 }
 
-QCursor magnifier_cursor(qreal pixel_ratio) {
+QCursor magnifier_cursor(qreal pixel_ratio, HotspotUnit unit) {
     // The lens is centred on 14,14 in its picture.
-    return glyph_cursor(picker_pictures::lens_svg(), QPointF(0, -2), QPoint(14, 12), pixel_ratio);
+    return glyph_cursor(picker_pictures::lens_svg(), QPointF(0, -2), QPoint(14, 12), pixel_ratio,
+                        unit);
 }
 
 }  // namespace pannorix

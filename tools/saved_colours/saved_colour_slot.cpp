@@ -1,5 +1,6 @@
 #include "tools/saved_colours/saved_colour_slot.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,7 @@ SavedColourSlot::SavedColourSlot(QWidget* parent) : QFrame(parent), value_(free_
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setToolTip(QString::fromUtf8("空位"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SavedColourSlot::setValue(std::int32_t value) {
@@ -30,6 +32,11 @@ void SavedColourSlot::paintEvent(QPaintEvent* event) {
     } else {
         painter.fillRect(inner, colour_of(value_));
     }
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(inner.adjusted(2, 2, -3, -3));
+    }
     painter.end();
     QFrame::paintEvent(event);
 }
@@ -40,6 +47,22 @@ void SavedColourSlot::mouseReleaseEvent(QMouseEvent* event) {
         if (event->button() == Qt::RightButton) emit rightClicked();
     }
     QFrame::mouseReleaseEvent(event);
+}
+
+void SavedColourSlot::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit leftClicked();
+            return;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            emit rightClicked();
+            return;
+        default:
+            QFrame::keyPressEvent(event);
+    }
 }
 
 }  // namespace pannorix

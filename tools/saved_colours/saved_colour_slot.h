@@ -1,6 +1,7 @@
 #pragma once
 // One saved-colour slot: a framed box showing its colour, or a hatched empty box when
-// free. Reports left and right clicks (on release, over the slot).
+// free. Reports left and right clicks (on release, over the slot). From the keyboard each
+// slot is a Tab stop: Space or Enter acts as a left click, Delete as a right click.
 
 #include <QFrame>
 #include <cstdint>
@@ -23,6 +24,7 @@ class SavedColourSlot : public QFrame {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::int32_t value_;

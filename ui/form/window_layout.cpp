@@ -3,13 +3,12 @@
 #include <QWidget>
 
 #include "ui/form/control_factory.h"
+#include "ui/widgets/caption_fit.h"
 
 namespace pannorix {
 
 void build_window_controls(QWidget* window, std::span<const ControlRow> controls) {
-    QFont font = window->font();
-    font.setPixelSize(12);
-    window->setFont(font);
+    use_form_font(window);
     create_controls(window, controls);
 }
 

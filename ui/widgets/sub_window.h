@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "ui/widgets/caption_fit.h"
+
 namespace pannorix {
 
 // Esc closes it, as it closes a dialog, unless a control used the key itself.
@@ -17,6 +19,13 @@ class SubWindow : public QWidget {
     }
 
   protected:
+    // Every control exists by the first show, also those a binding adds.
+    void showEvent(QShowEvent* event) override {
+        if (!captions_fitted_) fit_captions(this);
+        captions_fitted_ = true;
+        QWidget::showEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             close();
@@ -24,6 +33,9 @@ class SubWindow : public QWidget {
         }
         QWidget::keyPressEvent(event);
     }
+
+  private:
+    bool captions_fitted_ = false;
 };
 
 }  // namespace pannorix
