@@ -1,0 +1,254 @@
+#include "tools/picker/x11_shm_screen.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/damage.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtEndian>
+#include <cstdlib>
+#include <optional>
+
+#include "tools/picker/screen_copy.h"
+
+namespace pannorix {
+namespace {
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// Pixels as QImage::Format_RGB32 holds them: 32 bits each, 0x00RRGGBB, in the byte
+// order of this machine. The reader copes with nothing else.
+bool is_rgb32(const xcb_setup_t* setup, const xcb_screen_t* screen) {
+    const bool native_order = (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) ==
+                              (Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    if (!native_order || (screen->root_depth != 24 && screen->root_depth != 32)) return false;
+    bool packed = false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+         xcb_format_next(&formats))
+        if (formats.data->depth == screen->root_depth) packed = formats.data->bits_per_pixel == 32;
+    if (!packed) return false;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem;
+         xcb_depth_next(&depths))
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals))
+            if (visuals.data->visual_id == screen->root_visual)
+                return visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                       visuals.data->red_mask == 0xff0000 && visuals.data->green_mask == 0xff00 &&
+                       visuals.data->blue_mask == 0xff;
+    return false;
+}
+
+// A depth-24 server leaves the top byte of each pixel undefined; Format_RGB32 wants it
+// opaque, as the platform's grab gives it.
+void copy_opaque(const std::uint32_t* from, int width, int height, QImage& into, QPoint at) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* source = from + std::size_t(row) * width;
+        auto* target = reinterpret_cast<std::uint32_t*>(into.scanLine(at.y() + row)) + at.x();
+        for (int column = 0; column < width; ++column) target[column] = source[column] | 0xff000000u;
+    }
+}
+
+class X11ShmScreen final : public DesktopScreen {
+  public:
+    X11ShmScreen(xcb_connection_t* connection, xcb_window_t root, PixelArea root_area,
+                 std::uint8_t damage_event, xcb_damage_damage_t damage)
+        : connection_(connection),
+          root_(root),
+          root_area_(root_area),
+          damage_event_(damage_event),
+          damage_(damage) {}
+
+    ~X11ShmScreen() override {
+        drop_segment();
+        xcb_disconnect(connection_);
+    }
+
+  protected:
+    QImage grab(QScreen* screen, const QRect& area) override {
+        // X11 reads device pixels; the platform maps a logical area to them by scaling
+        // it about the screen's top-left corner, which both share.
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint origin = screen->geometry().topLeft();
+        const QPoint from = origin + (area.topLeft() - origin) * ratio;
+        const QSize size = area.size() * ratio;
+        const PixelArea device{from.x(), from.y(), size.width(), size.height()};
+        QImage image = working_ && root_area_.contains(device) ? read(device) : QImage();
+        if (image.isNull()) return DesktopScreen::grab(screen, area);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+
+  private:
+    // `wanted` as the screen shows it now, from the copy as far as it is still good.
+    QImage read(const PixelArea& wanted) {
+        take_changes();
+        const ScreenCopy::Plan plan = copy_state_.plan(wanted);
+        if (plan.whole) {
+            if (!read_into_segment(wanted)) return give_up();
+            copy_ = QImage(wanted.width, wanted.height, QImage::Format_RGB32);
+            copy_opaque(segment_pixels(), wanted.width, wanted.height, copy_, {});
+            copy_area_ = wanted;
+            copy_state_.hold(wanted);
+        }
+        for (const PixelArea& part : plan.parts) {
+            if (!read_into_segment(part)) return give_up();
+            copy_opaque(segment_pixels(), part.width, part.height, copy_,
+                        {part.x - copy_area_.x, part.y - copy_area_.y});
+            copy_state_.refreshed(part);
+        }
+        if (wanted == copy_area_) return copy_;
+        return copy_.copy(wanted.x - copy_area_.x, wanted.y - copy_area_.y, wanted.width,
+                          wanted.height);
+    }
+
+    // Collects every change the server has reported up to now. The damage is emptied
+    // first so that the next change is reported again; a round trip then makes sure
+    // every report sent before it has arrived.
+    void take_changes() {
+        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+            if ((event->response_type & 0x7f) == damage_event_) {
+                const xcb_rectangle_t& area =
+                    reinterpret_cast<xcb_damage_notify_event_t*>(event)->area;
+                copy_state_.changed({area.x, area.y, area.width, area.height});
+            } else if (event->response_type == 0) {
+                copy_state_.forget();  // a failed request: trust nothing read before it
+            }
+            std::free(event);
+        }
+    }
+
+    bool read_into_segment(const PixelArea& area) {
+        const std::size_t bytes = std::size_t(area.width) * area.height * 4;
+        if (bytes > segment_bytes_ && !make_segment(bytes)) return false;
+        auto reply = owned(xcb_shm_get_image_reply(
+            connection_,
+            xcb_shm_get_image(connection_, root_, std::int16_t(area.x), std::int16_t(area.y),
+                              std::uint16_t(area.width), std::uint16_t(area.height), ~0u,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
+            nullptr));
+        return reply != nullptr;
+    }
+
+    // A segment as large as the largest area read so far, kept between reads.
+    bool make_segment(std::size_t bytes) {
+        drop_segment();
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (id < 0) return false;
+        void* memory = shmat(id, nullptr, 0);
+        const xcb_shm_seg_t segment = xcb_generate_id(connection_);
+        const bool attached =
+            memory != reinterpret_cast<void*>(-1) &&
+            !owned(xcb_request_check(connection_,
+                                     xcb_shm_attach_checked(connection_, segment, id, false)));
+        // Once both sides are attached (or have failed) the segment needs no name: it
+        // goes when the last side lets go, even if the program is killed.
+        shmctl(id, IPC_RMID, nullptr);
+        if (!attached) {
+            if (memory != reinterpret_cast<void*>(-1)) shmdt(memory);
+            return false;
+        }
+        segment_ = segment;
+        memory_ = memory;
+        segment_bytes_ = bytes;
+        return true;
+    }
+
+    void drop_segment() {
+        if (!memory_) return;
+        xcb_shm_detach(connection_, segment_);
+        xcb_flush(connection_);
+        shmdt(memory_);
+        memory_ = nullptr;
+        segment_bytes_ = 0;
+    }
+
+    const std::uint32_t* segment_pixels() const {
+        return static_cast<const std::uint32_t*>(memory_);
+    }
+
+    // After a failure the platform's grab does the work from now on.
+    QImage give_up() {
+        working_ = false;
+        copy_state_.forget();
+        copy_ = {};
+        drop_segment();
+        return {};
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    PixelArea root_area_;
+    std::uint8_t damage_event_;
+    xcb_damage_damage_t damage_;
+    bool working_ = true;
+
+    xcb_shm_seg_t segment_ = 0;
+    void* memory_ = nullptr;
+    std::size_t segment_bytes_ = 0;
+
+    QImage copy_;
+    PixelArea copy_area_;
+    ScreenCopy copy_state_;
+};
+
+xcb_screen_t* screen_number(const xcb_setup_t* setup, int number) {
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens))
+        if (number-- == 0) return screens.data;
+    return nullptr;
+}
+
+// The damage extension's first event code, once it is known to be there and usable.
+std::optional<std::uint8_t> damage_events(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (!damage || !damage->present || !shm || !shm->present) return std::nullopt;
+    auto damage_version = owned(xcb_damage_query_version_reply(
+        connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    auto shm_version =
+        owned(xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
+    if (!damage_version || !shm_version) return std::nullopt;
+    return std::uint8_t(damage->first_event + XCB_DAMAGE_NOTIFY);
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopScreen> make_x11_shm_screen() {
+    // The reader opens a connection of its own to the display Qt uses, so that it can
+    // wait for the damage reports itself instead of through Qt's event queue.
+    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return nullptr;
+    int number = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &number);
+    const auto give_up = [connection] {
+        xcb_disconnect(connection);
+        return nullptr;
+    };
+    if (xcb_connection_has_error(connection)) return give_up();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    xcb_screen_t* screen = screen_number(setup, number);
+    if (!screen || !is_rgb32(setup, screen)) return give_up();
+    const std::optional<std::uint8_t> damage_event = damage_events(connection);
+    if (!damage_event) return give_up();
+    const xcb_damage_damage_t damage = xcb_generate_id(connection);
+    if (owned(xcb_request_check(connection, xcb_damage_create_checked(
+                                                connection, damage, screen->root,
+                                                XCB_DAMAGE_REPORT_LEVEL_BOUNDING_BOX))))
+        return give_up();
+    return std::make_unique<X11ShmScreen>(
+        connection, screen->root,
+        PixelArea{0, 0, screen->width_in_pixels, screen->height_in_pixels}, *damage_event,
+        damage);
+}
+
+}  // namespace pannorix
