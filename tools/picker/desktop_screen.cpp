@@ -14,8 +14,7 @@ QImage DesktopScreen::grab(QScreen* screen, const QRect& area) {
     // A screen's grab takes coordinates relative to the screen's own top-left corner.
     const QPoint origin = screen->geometry().topLeft();
     return screen
-        ->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(),
-                     area.height())
+        ->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(), area.height())
         .toImage();
 }
 

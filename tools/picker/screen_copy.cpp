@@ -81,6 +81,11 @@ void ScreenCopy::refreshed(const PixelArea& part) {
 void ScreenCopy::changed(const PixelArea& area) {
     const PixelArea within = intersection(area, held_);
     if (within.empty()) return;
+    // The same part of the screen often changes again before it is read (the copies
+    // take turns): it is read once.
+    for (const PixelArea& change : changed_)
+        if (change.contains(within)) return;
+    std::erase_if(changed_, [&](const PixelArea& change) { return within.contains(change); });
     changed_.push_back(within);
     keep_few_changes();
 }

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QtEndian>
 #include <cstdlib>
 #include <optional>
@@ -28,8 +29,8 @@ ReplyPtr<Reply> owned(Reply* reply) {
 // Pixels as QImage::Format_RGB32 holds them: 32 bits each, 0x00RRGGBB, in the byte
 // order of this machine. The reader copes with nothing else.
 bool is_rgb32(const xcb_setup_t* setup, const xcb_screen_t* screen) {
-    const bool native_order = (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) ==
-                              (Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    const bool native_order =
+        (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) == (Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     if (!native_order || (screen->root_depth != 24 && screen->root_depth != 32)) return false;
     bool packed = false;
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
@@ -49,23 +50,37 @@ bool is_rgb32(const xcb_setup_t* setup, const xcb_screen_t* screen) {
 
 // A depth-24 server leaves the top byte of each pixel undefined; Format_RGB32 wants it
 // opaque, as the platform's grab gives it.
-void copy_opaque(const std::uint32_t* from, int width, int height, QImage& into, QPoint at) {
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* source = from + std::size_t(row) * width;
-        auto* target = reinterpret_cast<std::uint32_t*>(into.scanLine(at.y() + row)) + at.x();
-        for (int column = 0; column < width; ++column) target[column] = source[column] | 0xff000000u;
-    }
+// The rows do not overlap: said so, the compiler copies many pixels at a time.
+void copy_row_opaque(const std::uint32_t* __restrict from, std::uint32_t* __restrict to,
+                     int count) {
+    for (int i = 0; i < count; ++i) to[i] = from[i] | 0xff000000u;
 }
+
+void copy_opaque(const std::uint32_t* from, int width, int height, QImage& into, QPoint at) {
+    for (int row = 0; row < height; ++row)
+        copy_row_opaque(from + std::size_t(row) * width,
+                        reinterpret_cast<std::uint32_t*>(into.scanLine(at.y() + row)) + at.x(),
+                        width);
+}
+
+// A copy of part of the screen and what has changed on the screen since it was read.
+struct KeptCopy {
+    QImage image;
+    PixelArea area;
+    ScreenCopy state;
+};
 
 class X11ShmScreen final : public DesktopScreen {
   public:
     X11ShmScreen(xcb_connection_t* connection, xcb_window_t root, PixelArea root_area,
-                 std::uint8_t damage_event, xcb_damage_damage_t damage)
-        : connection_(connection),
-          root_(root),
-          root_area_(root_area),
-          damage_event_(damage_event),
-          damage_(damage) {}
+                 std::uint8_t damage_event)
+        : connection_(connection), root_(root), root_area_(root_area), damage_event_(damage_event) {
+        // Between drags nothing is watched: the server would otherwise queue a report
+        // for every change on the screen for as long as the program runs.
+        idle_.setSingleShot(true);
+        idle_.setInterval(2000);
+        idle_.callOnTimeout([this] { stop_watching(); });
+    }
 
     ~X11ShmScreen() override {
         drop_segment();
@@ -88,44 +103,78 @@ class X11ShmScreen final : public DesktopScreen {
     }
 
   private:
-    // `wanted` as the screen shows it now, from the copy as far as it is still good.
+    // `wanted` as the screen shows it now, from a kept copy as far as it is still good.
     QImage read(const PixelArea& wanted) {
-        take_changes();
-        const ScreenCopy::Plan plan = copy_state_.plan(wanted);
+        if (!watch_changes()) return give_up();
+        idle_.start();
+        // Two copies take turns: the one the caller still shows stays untouched, so the
+        // other can be brought up to date without copying it whole first.
+        KeptCopy& copy = copy_to_update();
+        const ScreenCopy::Plan plan = copy.state.plan(wanted);
         if (plan.whole) {
             if (!read_into_segment(wanted)) return give_up();
-            copy_ = QImage(wanted.width, wanted.height, QImage::Format_RGB32);
-            copy_opaque(segment_pixels(), wanted.width, wanted.height, copy_, {});
-            copy_area_ = wanted;
-            copy_state_.hold(wanted);
+            copy.image = QImage(wanted.width, wanted.height, QImage::Format_RGB32);
+            copy_opaque(segment_pixels(), wanted.width, wanted.height, copy.image, {});
+            copy.area = wanted;
+            copy.state.hold(wanted);
         }
         for (const PixelArea& part : plan.parts) {
             if (!read_into_segment(part)) return give_up();
-            copy_opaque(segment_pixels(), part.width, part.height, copy_,
-                        {part.x - copy_area_.x, part.y - copy_area_.y});
-            copy_state_.refreshed(part);
+            copy_opaque(segment_pixels(), part.width, part.height, copy.image,
+                        {part.x - copy.area.x, part.y - copy.area.y});
+            copy.state.refreshed(part);
         }
-        if (wanted == copy_area_) return copy_;
-        return copy_.copy(wanted.x - copy_area_.x, wanted.y - copy_area_.y, wanted.width,
-                          wanted.height);
+        if (wanted == copy.area) return copy.image;
+        return copy.image.copy(wanted.x - copy.area.x, wanted.y - copy.area.y, wanted.width,
+                               wanted.height);
     }
 
-    // Collects every change the server has reported up to now. The damage is emptied
-    // first so that the next change is reported again; a round trip then makes sure
-    // every report sent before it has arrived.
-    void take_changes() {
-        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+    // A copy that nobody else holds, best one with content; else the one never used.
+    KeptCopy& copy_to_update() {
+        for (KeptCopy& copy : copies_)
+            if (copy.image.isDetached()) return copy;
+        return copies_[0].image.isNull() ? copies_[0] : copies_[1];
+    }
+
+    // Brings both copies' records up to date with every change the server has reported
+    // so far (a round trip makes sure every report sent before it has arrived). The
+    // first time after a pause it starts watching, and nothing kept is good any more.
+    bool watch_changes() {
+        if (!damage_) {
+            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+            if (owned(xcb_request_check(connection_, xcb_damage_create_checked(
+                                                         connection_, damage, root_,
+                                                         XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES))))
+                return false;
+            damage_ = damage;
+            forget_copies();
+        }
         owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
             if ((event->response_type & 0x7f) == damage_event_) {
                 const xcb_rectangle_t& area =
                     reinterpret_cast<xcb_damage_notify_event_t*>(event)->area;
-                copy_state_.changed({area.x, area.y, area.width, area.height});
+                for (KeptCopy& copy : copies_)
+                    copy.state.changed({area.x, area.y, area.width, area.height});
             } else if (event->response_type == 0) {
-                copy_state_.forget();  // a failed request: trust nothing read before it
+                forget_copies();  // a failed request: trust nothing read before it
             }
             std::free(event);
         }
+        return !xcb_connection_has_error(connection_);
+    }
+
+    void stop_watching() {
+        if (damage_) xcb_damage_destroy(connection_, damage_);
+        damage_ = 0;
+        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_))
+            std::free(event);
+        forget_copies();
+    }
+
+    void forget_copies() {
+        for (KeptCopy& copy : copies_) copy = {};
     }
 
     bool read_into_segment(const PixelArea& area) {
@@ -180,8 +229,8 @@ class X11ShmScreen final : public DesktopScreen {
     // After a failure the platform's grab does the work from now on.
     QImage give_up() {
         working_ = false;
-        copy_state_.forget();
-        copy_ = {};
+        idle_.stop();
+        stop_watching();
         drop_segment();
         return {};
     }
@@ -190,16 +239,15 @@ class X11ShmScreen final : public DesktopScreen {
     xcb_window_t root_;
     PixelArea root_area_;
     std::uint8_t damage_event_;
-    xcb_damage_damage_t damage_;
+    xcb_damage_damage_t damage_ = 0;  // while changes are watched
+    QTimer idle_;
     bool working_ = true;
 
     xcb_shm_seg_t segment_ = 0;
     void* memory_ = nullptr;
     std::size_t segment_bytes_ = 0;
 
-    QImage copy_;
-    PixelArea copy_area_;
-    ScreenCopy copy_state_;
+    KeptCopy copies_[2];
 };
 
 xcb_screen_t* screen_number(const xcb_setup_t* setup, int number) {
@@ -226,8 +274,7 @@ std::optional<std::uint8_t> damage_events(xcb_connection_t* connection) {
 std::unique_ptr<DesktopScreen> make_x11_shm_screen() {
     // The reader opens a connection of its own to the display Qt uses, so that it can
     // wait for the damage reports itself instead of through Qt's event queue.
-    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return nullptr;
+    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) return nullptr;
     int number = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &number);
     const auto give_up = [connection] {
@@ -240,15 +287,9 @@ std::unique_ptr<DesktopScreen> make_x11_shm_screen() {
     if (!screen || !is_rgb32(setup, screen)) return give_up();
     const std::optional<std::uint8_t> damage_event = damage_events(connection);
     if (!damage_event) return give_up();
-    const xcb_damage_damage_t damage = xcb_generate_id(connection);
-    if (owned(xcb_request_check(connection, xcb_damage_create_checked(
-                                                connection, damage, screen->root,
-                                                XCB_DAMAGE_REPORT_LEVEL_BOUNDING_BOX))))
-        return give_up();
     return std::make_unique<X11ShmScreen>(
         connection, screen->root,
-        PixelArea{0, 0, screen->width_in_pixels, screen->height_in_pixels}, *damage_event,
-        damage);
+        PixelArea{0, 0, screen->width_in_pixels, screen->height_in_pixels}, *damage_event);
 }
 
 }  // namespace pannorix
