@@ -4,9 +4,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
-#include <memory>
-
-#include "tools/picker/x11_shm_screen.h"
 
 namespace pannorix {
 
@@ -43,15 +40,6 @@ std::vector<ScreenPiece> DesktopScreen::capture(const QRect& area) {
         if (!image.isNull()) pieces.push_back({on_screen, std::move(image)});
     }
     return pieces;
-}
-
-ScreenSource& desktop_screen() {
-    // On X11 the screen is read through shared memory where the server offers it.
-    static const std::unique_ptr<DesktopScreen> screen = [] {
-        std::unique_ptr<DesktopScreen> x11 = make_x11_shm_screen();
-        return x11 ? std::move(x11) : std::make_unique<DesktopScreen>();
-    }();
-    return *screen;
 }
 
 }  // namespace pannorix
