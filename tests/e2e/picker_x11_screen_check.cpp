@@ -23,8 +23,10 @@ void paint(QWidget& widget, Qt::GlobalColor colour) {
 
 QRgb pixel(const std::vector<ScreenPiece>& pieces, QPoint global) {
     for (const ScreenPiece& piece : pieces)
-        if (piece.area.contains(global))
-            return piece.image.pixel(global - piece.area.topLeft()) & 0xffffff;
+        if (piece.area.contains(global))  // the picture is in device pixels
+            return piece.image.pixel((global - piece.area.topLeft()) *
+                                     piece.image.devicePixelRatio()) &
+                   0xffffff;
     return 0x123456;  // not read at all
 }
 
