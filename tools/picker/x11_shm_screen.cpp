@@ -75,11 +75,15 @@ class X11ShmScreen final : public DesktopScreen {
     X11ShmScreen(xcb_connection_t* connection, xcb_window_t root, PixelArea root_area,
                  std::uint8_t damage_event)
         : connection_(connection), root_(root), root_area_(root_area), damage_event_(damage_event) {
-        // Between drags nothing is watched: the server would otherwise queue a report
-        // for every change on the screen for as long as the program runs.
+        // Between drags nothing is watched and nothing kept: the server would otherwise
+        // queue a report for every change on the screen for as long as the program
+        // runs, and the copies hold up to three pictures of the screen.
         idle_.setSingleShot(true);
         idle_.setInterval(2000);
-        idle_.callOnTimeout([this] { stop_watching(); });
+        idle_.callOnTimeout([this] {
+            stop_watching();
+            drop_segment();
+        });
     }
 
     ~X11ShmScreen() override {
@@ -96,15 +100,14 @@ class X11ShmScreen final : public DesktopScreen {
         const QPoint from = origin + (area.topLeft() - origin) * ratio;
         const QSize size = area.size() * ratio;
         const PixelArea device{from.x(), from.y(), size.width(), size.height()};
-        QImage image = working_ && root_area_.contains(device) ? read(device) : QImage();
-        if (image.isNull()) return DesktopScreen::grab(screen, area);
-        image.setDevicePixelRatio(ratio);
-        return image;
+        QImage image = working_ && root_area_.contains(device) ? read(device, ratio) : QImage();
+        return image.isNull() ? DesktopScreen::grab(screen, area) : image;
     }
 
   private:
-    // `wanted` as the screen shows it now, from a kept copy as far as it is still good.
-    QImage read(const PixelArea& wanted) {
+    // `wanted` as the screen shows it now, from a kept copy as far as it is still good;
+    // the picture carries the screen's pixel ratio, as the platform's grab gives it.
+    QImage read(const PixelArea& wanted, qreal ratio) {
         if (!watch_changes()) return give_up();
         idle_.start();
         // Two copies take turns: the one the caller still shows stays untouched, so the
@@ -114,6 +117,7 @@ class X11ShmScreen final : public DesktopScreen {
         if (plan.whole) {
             if (!read_into_segment(wanted)) return give_up();
             copy.image = QImage(wanted.width, wanted.height, QImage::Format_RGB32);
+            copy.image.setDevicePixelRatio(ratio);
             copy_opaque(segment_pixels(), wanted.width, wanted.height, copy.image, {});
             copy.area = wanted;
             copy.state.hold(wanted);
@@ -124,6 +128,9 @@ class X11ShmScreen final : public DesktopScreen {
                         {part.x - copy.area.x, part.y - copy.area.y});
             copy.state.refreshed(part);
         }
+        // Set on the kept copy (should the ratio change): set on a picture handed out,
+        // it would copy the picture whole.
+        if (copy.image.devicePixelRatio() != ratio) copy.image.setDevicePixelRatio(ratio);
         if (wanted == copy.area) return copy.image;
         return copy.image.copy(wanted.x - copy.area.x, wanted.y - copy.area.y, wanted.width,
                                wanted.height);
