@@ -48,14 +48,14 @@ bool is_rgb32(const xcb_setup_t* setup, const xcb_screen_t* screen) {
     return false;
 }
 
-// A depth-24 server leaves the top byte of each pixel undefined; Format_RGB32 wants it
-// opaque, as the platform's grab gives it.
 // The rows do not overlap: said so, the compiler copies many pixels at a time.
 void copy_row_opaque(const std::uint32_t* __restrict from, std::uint32_t* __restrict to,
                      int count) {
     for (int i = 0; i < count; ++i) to[i] = from[i] | 0xff000000u;
 }
 
+// A depth-24 server leaves the top byte of each pixel undefined; Format_RGB32 wants it
+// opaque, as the platform's grab gives it.
 void copy_opaque(const std::uint32_t* from, int width, int height, QImage& into, QPoint at) {
     for (int row = 0; row < height; ++row)
         copy_row_opaque(from + std::size_t(row) * width,
@@ -115,7 +115,7 @@ class X11ShmScreen final : public DesktopScreen {
         KeptCopy& copy = copy_to_update();
         const ScreenCopy::Plan plan = copy.state.plan(wanted);
         if (plan.whole) {
-            if (!read_into_segment(wanted)) return give_up();
+            if (!read_into_segment(wanted)) return read_failed();
             copy.image = QImage(wanted.width, wanted.height, QImage::Format_RGB32);
             copy.image.setDevicePixelRatio(ratio);
             copy_opaque(segment_pixels(), wanted.width, wanted.height, copy.image, {});
@@ -123,7 +123,7 @@ class X11ShmScreen final : public DesktopScreen {
             copy.state.hold(wanted);
         }
         for (const PixelArea& part : plan.parts) {
-            if (!read_into_segment(part)) return give_up();
+            if (!read_into_segment(part)) return read_failed();
             copy_opaque(segment_pixels(), part.width, part.height, copy.image,
                         {part.x - copy.area.x, part.y - copy.area.y});
             copy.state.refreshed(part);
@@ -156,7 +156,7 @@ class X11ShmScreen final : public DesktopScreen {
             damage_ = damage;
             forget_copies();
         }
-        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        round_trip();
         while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
             if ((event->response_type & 0x7f) == damage_event_) {
                 const xcb_rectangle_t& area =
@@ -174,10 +174,14 @@ class X11ShmScreen final : public DesktopScreen {
     void stop_watching() {
         if (damage_) xcb_damage_destroy(connection_, damage_);
         damage_ = 0;
-        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        round_trip();
         while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_))
             std::free(event);
         forget_copies();
+    }
+
+    void round_trip() {
+        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
     void forget_copies() {
@@ -197,8 +201,10 @@ class X11ShmScreen final : public DesktopScreen {
     }
 
     // A segment as large as the largest area read so far, kept between reads.
+    // Without one (a display on another machine), nothing can be read this way.
     bool make_segment(std::size_t bytes) {
         drop_segment();
+        working_ = false;
         const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         if (id < 0) return false;
         void* memory = shmat(id, nullptr, 0);
@@ -217,6 +223,7 @@ class X11ShmScreen final : public DesktopScreen {
         segment_ = segment;
         memory_ = memory;
         segment_bytes_ = bytes;
+        working_ = true;
         return true;
     }
 
@@ -233,7 +240,19 @@ class X11ShmScreen final : public DesktopScreen {
         return static_cast<const std::uint32_t*>(memory_);
     }
 
-    // After a failure the platform's grab does the work from now on.
+    // A read fails where the screen has shrunk since (the server refuses an area off the
+    // root window): the platform's grab reads this one, and the new size the next.
+    QImage read_failed() {
+        if (!working_) return give_up();
+        forget_copies();
+        if (auto geometry = owned(
+                xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr)))
+            root_area_ = {0, 0, geometry->width, geometry->height};
+        return {};
+    }
+
+    // After a failure of the connection or the shared memory, the platform's grab does
+    // the work from now on.
     QImage give_up() {
         working_ = false;
         idle_.stop();
