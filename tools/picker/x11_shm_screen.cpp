@@ -136,7 +136,7 @@ class X11ShmScreen final : public DesktopScreen {
                                wanted.height);
     }
 
-    // A copy that nobody else holds, best one with content; else the one never used.
+    // A copy that nobody else holds, to build on; else one not filled yet.
     KeptCopy& copy_to_update() {
         for (KeptCopy& copy : copies_)
             if (copy.image.isDetached()) return copy;
