@@ -35,9 +35,11 @@ class PressedTool {
         send_mouse(tool_, QEvent::MouseButtonRelease, {640, 512}, Qt::LeftButton, Qt::NoButton);
     }
 
-    // A move of the dragged tool, handled to its end.
+    // A move of the dragged tool, handled to its end: the update it starts, then the
+    // paint that update asks for.
     void move_to(QPointF global) {
         send_mouse(tool_, QEvent::MouseMove, global, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
         QApplication::processEvents();
     }
 

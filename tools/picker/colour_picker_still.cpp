@@ -42,6 +42,8 @@ void ColourPickerWindow::bindStillPick() {
             magnifier_update_.stop();
             magnifier_pointer_ = device;
             update_magnifier();
+            // The still goes next and uncovers the view: it must show the pick by then.
+            view_->repaint();
         }
         endStillPick();
     });

@@ -91,7 +91,7 @@ void ColourPickerWindow::begin_eyedropper_drag() {
     eyedropper_->setPixmap(empty_tool_frame(ratio));
     eyedropper_active_ = true;
     eyedropper_->setCursor(eyedropper_cursor(ratio));
-    eyedropper_->repaint();
+    eyedropper_->update();
     eyedropper_->grabMouse(eyedropper_->cursor());
     comparison_->setColourValue(colour_at_last_release);
 }
@@ -140,8 +140,8 @@ void ColourPickerWindow::begin_magnifier_drag() {
     magnifier_active_ = true;
     magnifier_->setCursor(magnifier_cursor(devicePixelRatioF()));
     view_->clearForStretching();
-    magnifier_->repaint();
-    view_->repaint();
+    magnifier_->update();
+    view_->update();
     magnifier_->grabMouse(magnifier_->cursor());
 }
 
@@ -165,7 +165,7 @@ void ColourPickerWindow::update_magnifier() {
         capture_rect(view_->width(), view_->height(), factor, pointer.x(), pointer.y());
     const QRect area(rect.left, rect.top, rect.width, rect.height);
     view_->showArea(area, reading_->capture(area));
-    view_->repaint();
+    view_->update();
     set_label_text(*region_info_,
                    qt_text(region_info_text(rect.left, rect.top, rect.width, rect.height)));
 }

@@ -7,6 +7,9 @@ namespace pannorix {
 MagnifierView::MagnifierView(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
+    // The view paints every one of its pixels: the window need not paint beneath it
+    // first, on every move of the magnifier.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void MagnifierView::showNaturalSize(const QPixmap& picture) {
