@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace pannorix {
 
@@ -10,6 +13,19 @@ void use_chinese_interface_font() {
     font.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", font.family()});
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+}
+
+bool is_font_file(std::string_view path) {
+    static constexpr std::array<std::string_view, 4> extensions{".ttf", ".ttc", ".otf", ".otc"};
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view extension = path.substr(dot);
+    return std::any_of(extensions.begin(), extensions.end(), [extension](std::string_view known) {
+        return extension.size() == known.size() &&
+               std::equal(known.begin(), known.end(), extension.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    });
 }
 
 }  // namespace pannorix

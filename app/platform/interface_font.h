@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace pannorix {
 
 // Makes a Chinese font the program's interface font. Every caption is Chinese: with a
 // Latin default font each text would go through the font fallback search first.
 void use_chinese_interface_font();
+
+// True for a font file (TrueType, OpenType or a collection of them), by its name.
+// Laying out the pages' texts at start reads the glyph of every character they hold
+// (Qt takes advances from the outlines); each read maps 64 KiB of the file around it,
+// so the whole Chinese font ends up resident although the glyphs, once drawn, come
+// from Qt's glyph cache. Such pages are worth giving back.
+bool is_font_file(std::string_view path);
 
 }  // namespace pannorix

@@ -18,9 +18,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/platform/interface_font.h"
 #include "app/platform/qt_skin.h"
+#include "base/net/curl_library.h"
 #include "base/net/http_worker.h"
 #include "base/platform/private_files.h"
+#include "base/platform/resident_pages.h"
 #include "base/text/gb18030.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/titled_message_box.h"
@@ -231,7 +234,13 @@ int QtPlatform::start_timer(int period_ms, std::function<void()> callback) {
     return ++last_identifier;
 }
 
-void QtPlatform::trim_working_set() { malloc_trim(0); }
+void QtPlatform::trim_working_set() {
+    malloc_trim(0);
+    // Runs on the GUI thread, which alone opens and closes fonts; the HTTP libraries stay
+    // mapped for the life of the program.
+    release_file_pages(
+        [](std::string_view path) { return is_font_file(path) || is_http_library_file(path); });
+}
 
 bool QtPlatform::apply_skin(const std::string& skin_path) {
     return apply_skin_file(local_path(skin_path));

@@ -2,11 +2,43 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace pannorix {
 namespace {
 
 // The versioned name: the development link "libcurl.so" is absent on a user's system.
 constexpr const char* library_name = "libcurl.so.4";
+
+// The files mapped into the program, sorted, each once.
+std::vector<std::string> mapped_files() {
+    std::vector<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto path = line.find('/');
+        if (path != std::string::npos) files.push_back(line.substr(path));
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+// Published once, after libcurl has been opened and initialised.
+std::atomic<const std::vector<std::string>*> http_library_files{nullptr};
+
+void remember_files_mapped_since(const std::vector<std::string>& before) {
+    static std::vector<std::string> added;
+    const std::vector<std::string> after = mapped_files();
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(added));
+    http_library_files.store(&added, std::memory_order_release);
+}
 
 template <typename Function>
 bool resolve(void* library, const char* name, Function& function) {
@@ -17,6 +49,7 @@ bool resolve(void* library, const char* name, Function& function) {
 const CurlLibrary* open_library() {
     // Kept open for the life of the program: libcurl cannot be unloaded safely once its
     // global state (TLS back-end) exists.
+    const std::vector<std::string> files_before = mapped_files();
     void* library = dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return nullptr;
     static CurlLibrary curl{};
@@ -29,6 +62,7 @@ const CurlLibrary* open_library() {
                           resolve(library, "curl_slist_append", curl.slist_append) &&
                           resolve(library, "curl_slist_free_all", curl.slist_free_all);
     if (!complete || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    remember_files_mapped_since(files_before);
     return &curl;
 }
 
@@ -39,6 +73,11 @@ const CurlLibrary* curl_library() {
     // runs the opening exactly once whichever thread asks first.
     static const CurlLibrary* const library = open_library();
     return library;
+}
+
+bool is_http_library_file(std::string_view path) {
+    const auto* files = http_library_files.load(std::memory_order_acquire);
+    return files != nullptr && std::binary_search(files->begin(), files->end(), path);
 }
 
 }  // namespace pannorix

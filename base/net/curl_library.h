@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include <string_view>
+
 namespace pannorix {
 
 struct CurlLibrary {
@@ -22,5 +24,10 @@ struct CurlLibrary {
 // when it is missing or fails to initialise, which makes every request fail as a
 // transfer error. Safe to call from several threads at once.
 const CurlLibrary* curl_library();
+
+// True for a file that opening libcurl mapped into the program (libcurl and the
+// libraries it pulled in); false for everything before it is opened. These are used only
+// while a request runs, so the working-set trim may give their pages back in between.
+bool is_http_library_file(std::string_view path);
 
 }  // namespace pannorix
