@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
 
     pannorix::QtPlatform platform;
     pannorix::MainWindow window(platform);
+    pannorix::release_font_pages_after_first_paint(window);
     window.show();
     // The start-up sequence ends in a message box: it runs once the window is on the
     // screen.

@@ -1,10 +1,15 @@
 #include "app/platform/interface_font.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cctype>
+
+#include "base/platform/resident_pages.h"
 
 namespace pannorix {
 
@@ -13,6 +18,30 @@ void use_chinese_interface_font() {
     font.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", font.family()});
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+}
+
+namespace {
+
+class FirstPaintWatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the window's children are drawn after the window itself.
+            QTimer::singleShot(0, [] { release_file_pages(is_font_file); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void release_font_pages_after_first_paint(QWidget& window) {
+    window.installEventFilter(new FirstPaintWatcher(&window));
 }
 
 bool is_font_file(std::string_view path) {

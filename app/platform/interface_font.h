@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class QWidget;
+
 namespace pannorix {
 
 // Makes a Chinese font the program's interface font. Every caption is Chinese: with a
@@ -14,5 +16,9 @@ void use_chinese_interface_font();
 // so the whole Chinese font ends up resident although the glyphs, once drawn, come
 // from Qt's glyph cache. Such pages are worth giving back.
 bool is_font_file(std::string_view path);
+
+// Gives the font files' pages back once the window has been drawn the first time, when
+// the start-up has read all it will; the working-set trim does it again later.
+void release_font_pages_after_first_paint(QWidget& window);
 
 }  // namespace pannorix

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "base/platform/resident_pages.h"
 
 namespace pannorix {
 namespace {
@@ -15,28 +16,24 @@ namespace {
 // The versioned name: the development link "libcurl.so" is absent on a user's system.
 constexpr const char* library_name = "libcurl.so.4";
 
-// The files mapped into the program, sorted, each once.
-std::vector<std::string> mapped_files() {
-    std::vector<std::string> files;
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const auto path = line.find('/');
-        if (path != std::string::npos) files.push_back(line.substr(path));
-    }
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    return files;
-}
-
 // Published once, after libcurl has been opened and initialised.
 std::atomic<const std::vector<std::string>*> http_library_files{nullptr};
 
-void remember_files_mapped_since(const std::vector<std::string>& before) {
+bool is_shared_library(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const auto suffix = name.find(".so");
+    return suffix != std::string_view::npos &&
+           (suffix + 3 == name.size() || name[suffix + 3] == '.');
+}
+
+// Only libraries: another thread may map other files (fonts, pictures) meanwhile, and
+// those may be unmapped again.
+void remember_libraries_mapped_since(const std::vector<std::string>& before) {
     static std::vector<std::string> added;
     const std::vector<std::string> after = mapped_files();
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
                         std::back_inserter(added));
+    std::erase_if(added, [](const std::string& path) { return !is_shared_library(path); });
     http_library_files.store(&added, std::memory_order_release);
 }
 
@@ -62,7 +59,7 @@ const CurlLibrary* open_library() {
                           resolve(library, "curl_slist_append", curl.slist_append) &&
                           resolve(library, "curl_slist_free_all", curl.slist_free_all);
     if (!complete || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
-    remember_files_mapped_since(files_before);
+    remember_libraries_mapped_since(files_before);
     return &curl;
 }
 
@@ -79,5 +76,7 @@ bool is_http_library_file(std::string_view path) {
     const auto* files = http_library_files.load(std::memory_order_acquire);
     return files != nullptr && std::binary_search(files->begin(), files->end(), path);
 }
+
+void release_http_library_pages() { release_file_pages(is_http_library_file); }
 
 }  // namespace pannorix

@@ -30,4 +30,8 @@ const CurlLibrary* curl_library();
 // while a request runs, so the working-set trim may give their pages back in between.
 bool is_http_library_file(std::string_view path);
 
+// Gives the resident pages of those libraries back to the page cache; the next request
+// reads what it runs back in. Safe from any thread: they are never unloaded.
+void release_http_library_pages();
+
 }  // namespace pannorix

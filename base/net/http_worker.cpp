@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/net/curl_library.h"
+
 namespace pannorix {
 
 HttpWorker::~HttpWorker() {
@@ -37,6 +39,8 @@ void HttpWorker::run() {
             queue_.pop_front();
         }
         HttpResponse response = http_get_blocking(job.request, options);
+        // Requests are minutes apart; the TLS stack need not stay resident in between.
+        release_http_library_pages();
         // A request abandoned on the way out is not reported as a failure to anyone.
         if (cancelled_) return;
         job.finished(std::move(response));

@@ -7,32 +7,34 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace pannorix {
 namespace {
 
-TEST(ResidentPages, OnlyCleanPrivateReadOnlyFileMappingsAreDroppable) {
+TEST(ResidentPages, OnlyPrivateReadOnlyFileMappingsAreCandidates) {
     struct Case {
         const char* what;
         FileMapping mapping;
-        bool droppable;
+        bool candidate;
     };
     const Case cases[] = {
-        {"font data", {"r--p", "/usr/share/fonts/a.ttc", 7, 0}, true},
-        {"library code", {"r-xp", "/usr/lib/libx.so", 7, 0}, true},
-        {"relocated data made read-only", {"r--p", "/usr/lib/libx.so", 7, 4}, false},
-        {"writable data", {"rw-p", "/usr/lib/libx.so", 7, 0}, false},
-        {"shared mapping", {"r--s", "/dev/shm/x", 7, 0}, false},
-        {"anonymous memory", {"r--p", "", 0, 0}, false},
-        {"heap", {"rw-p", "[heap]", 0, 0}, false},
-        {"kernel page", {"r--p", "[vvar]", 0, 0}, false},
-        {"no access", {"---p", "/usr/lib/libx.so", 7, 0}, false},
+        {"font data", {"r--p", "/usr/share/fonts/a.ttc", 7}, true},
+        {"library code", {"r-xp", "/usr/lib/libx.so", 7}, true},
+        {"writable data", {"rw-p", "/usr/lib/libx.so", 7}, false},
+        {"shared mapping", {"r--s", "/dev/shm/x", 7}, false},
+        {"anonymous memory", {"r--p", "", 0}, false},
+        {"heap", {"rw-p", "[heap]", 0}, false},
+        {"kernel page", {"r--p", "[vvar]", 0}, false},
+        {"no access", {"---p", "/usr/lib/libx.so", 7}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(is_droppable(c.mapping), c.droppable) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(is_file_backed_read_only(c.mapping), c.candidate) << c.what;
 }
 
 // Rss in kB of the mapping that starts at address, from /proc/self/smaps.
@@ -118,6 +120,21 @@ TEST_F(MappedFile, FilesNotAskedForStayResident) {
     EXPECT_EQ(release_file_pages([](std::string_view) { return false; }), 0u);
     EXPECT_EQ(resident_kb(bytes), resident);
     munmap(bytes, size);
+}
+
+TEST_F(MappedFile, MappedFilesNameEachFileOnceInOrder) {
+    char* first = map(PROT_READ);
+    char* second = map(PROT_READ);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    const std::vector<std::string> files = mapped_files();
+    EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+    EXPECT_EQ(std::count(files.begin(), files.end(), path_), 1);
+    munmap(first, size);
+    munmap(second, size);
+    const std::vector<std::string> after = mapped_files();
+    EXPECT_EQ(std::count(after.begin(), after.end(), path_), 0);
 }
 
 }  // namespace
