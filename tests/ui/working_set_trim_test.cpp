@@ -1,5 +1,5 @@
-// The working-set trim gives the font file's pages back once the texts are laid out,
-// and every text still looks exactly as before.
+// The font file's pages go back once the texts are laid out and drawn, and every text
+// still looks exactly as before.
 
 #include <QApplication>
 #include <QImage>
@@ -77,6 +77,18 @@ class WorkingSetTrimTest : public QObject {
         // Characters never drawn before come from the file again.
         QVERIFY(!drawn(QStringLiteral("软件详情说明 友情链接")).isNull());
         QVERIFY(font_resident_kb() > 0);
+    }
+
+    void fontPagesGoOnceTheWindowHasBeenDrawn() {
+        pannorix::use_chinese_interface_font();
+        QLabel window(QStringLiteral("美工经验教程 常用网址 屏幕取色 计算器"));
+        window.adjustSize();
+        if (font_resident_kb() == 0) QSKIP("no font file is mapped on this platform");
+
+        pannorix::release_font_pages_after_first_paint(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(font_resident_kb(), 0L);
     }
 };
 
