@@ -79,8 +79,8 @@ class MappedFile : public ::testing::Test {
     std::string path_;
 };
 
-long checksum(const char* bytes, std::size_t size) {
-    long sum = 0;
+unsigned long checksum(const char* bytes, std::size_t size) {
+    unsigned long sum = 0;
     for (std::size_t i = 0; i < size; ++i) sum = sum * 31 + static_cast<unsigned char>(bytes[i]);
     return sum;
 }
@@ -88,7 +88,7 @@ long checksum(const char* bytes, std::size_t size) {
 TEST_F(MappedFile, ReadOnlyPagesGoAndComeBackUnchanged) {
     char* bytes = map(PROT_READ);
     ASSERT_NE(bytes, nullptr);
-    const long before = checksum(bytes, size);
+    const unsigned long before = checksum(bytes, size);
     ASSERT_GT(resident_kb(bytes), 0);
 
     EXPECT_EQ(release_this_file(), size);
@@ -114,8 +114,10 @@ TEST_F(MappedFile, PagesCopiedOnWriteAreKept) {
 TEST_F(MappedFile, FilesNotAskedForStayResident) {
     char* bytes = map(PROT_READ);
     ASSERT_NE(bytes, nullptr);
-    checksum(bytes, size);
+    const volatile unsigned long read = checksum(bytes, size);
+    static_cast<void>(read);
     const long resident = resident_kb(bytes);
+    ASSERT_GT(resident, 0);
 
     EXPECT_EQ(release_file_pages([](std::string_view) { return false; }), 0u);
     EXPECT_EQ(resident_kb(bytes), resident);
