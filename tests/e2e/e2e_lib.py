@@ -109,13 +109,35 @@ def form_name(node):
     return (node.description or "").split(" ", 1)[0]
 
 
+def descendants(node):
+    """Every control below node. The tree may change while it is walked (a window opens,
+    a page builds its controls): a child that is gone by the time it is asked for is
+    passed over, and the caller's wait tries again."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            child = None
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
 def find_all(root, name=None, role=None, description=None):
     """Controls by accessible name, role and form name (`description`)."""
     def matches(node):
-        return ((name is None or node.name == name)
-                and (role is None or node.getRole() == role)
-                and (description is None or form_name(node) == description))
-    return pyatspi.findAllDescendants(root, matches)
+        try:
+            return ((name is None or node.name == name)
+                    and (role is None or node.getRole() == role)
+                    and (description is None or form_name(node) == description))
+        except Exception:
+            return False
+    return [node for node in descendants(root) if matches(node)]
 
 
 def find(root, name=None, role=None, description=None, timeout=10.0, showing=True):
