@@ -218,7 +218,8 @@ class MainWindowTest : public QObject {
     }
 
     // The pages a user reaches from the keyboard are built then, whole: every control
-    // shows where it stands, with its behaviour (a link of the last page, a window
+    // shows, the focus goes on to the page's first control, and the controls have their
+    // behaviour (a link of the last page, a window
     // opener of the fourth).
     void aPageReachedWithCtrlTabIsBuiltWhole() {
         FakePlatform platform;
@@ -229,9 +230,14 @@ class MainWindowTest : public QObject {
         QVERIFY(last->findChildren<QWidget*>().isEmpty());
         const QStringList rows =
             QString::fromUtf8(expected_controls).split('\n', Qt::SkipEmptyParts);
+        // Ctrl+Tab from a control takes the focus to the first control of the next page.
+        window.page(0)->findChild<QWidget*>("编辑框2")->setFocus();
         for (int page = 1; page < window.tabs()->count(); ++page) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
             QCOMPARE(window.tabs()->currentIndex(), page);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != window.tabs()->widget(page));
+            QVERIFY(window.tabs()->widget(page)->isAncestorOf(focus));
             for (const QString& row : rows) {
                 const QStringList f = row.split(' ');
                 if (f[0].toInt() - 1 != page) continue;

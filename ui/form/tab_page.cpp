@@ -27,6 +27,20 @@ void TabPage::show_controls() {
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
     }
     set_reading_order(this);
+    // The tab control hands the focus to the page itself when the page it leaves had
+    // it and this one had no controls yet: it goes on to the first control, as on a
+    // page built before.
+    if (hasFocus()) focus_first_control();
+}
+
+void TabPage::focus_first_control() {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && isAncestorOf(next) && next->isVisibleTo(this) &&
+            next->isEnabled()) {
+            next->setFocus();
+            return;
+        }
+    }
 }
 
 void TabPage::moveEvent(QMoveEvent* event) {

@@ -31,6 +31,7 @@ class TabPage : public QWidget {
   private:
     void place_controls();
     void show_controls();
+    void focus_first_control();
 
     QPointer<QTabWidget> tabs_;
     std::span<const ControlRow> controls_;
