@@ -18,7 +18,6 @@
 #include "base/endpoints/endpoints.h"
 #include "ui/form/accessibility_factory.h"
 #include "ui/form/tab_page.h"
-#include "ui/form/window_controls.h"
 #include "ui/widgets/caption_fit.h"
 
 namespace pannorix {
