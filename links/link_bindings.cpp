@@ -7,7 +7,6 @@
 #include "base/platform/shared_operations.h"
 #include "links/link_targets.h"
 #include "resources/banners/banners.h"
-#include "ui/form/window_controls.h"
 #include "ui/widgets/clickable_label.h"
 
 namespace pannorix {
@@ -15,10 +14,11 @@ namespace {
 
 // Buttons act on a click, pictures, labels and the hyperlink on a left press.
 // Assistive tools read where the control leads after its name in the description.
+// Controls of other pages are bound with their own page.
 template <typename Action>
-void on_activation(QWidget& main_window, const char* name, const std::string& address,
-                   Action action) {
-    QWidget* control = pannorix::control<QWidget>(&main_window, name);
+void on_activation(QWidget& page, const char* name, const std::string& address, Action action) {
+    auto* control = page.findChild<QWidget*>(QString::fromUtf8(name));
+    if (!control) return;
     control->setAccessibleDescription(QString::fromUtf8(name) + ' ' +
                                       QString::fromStdString(address));
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -31,18 +31,17 @@ void on_activation(QWidget& main_window, const char* name, const std::string& ad
 }  // namespace
 
 void bind_links(const PageBinding& binding) {
-    QWidget& main_window = binding.controls;
+    QWidget& page = binding.controls;
     Platform& platform = binding.platform;
     for (const LinkTarget& target : link_targets()) {
         const std::string address = target.address;
-        on_activation(main_window, target.control, address,
+        on_activation(page, target.control, address,
                       [&platform, address] { open_url(platform, address); });
     }
     for (const char* control : feedback_controls()) {
-        on_activation(main_window, control, feedback_address(),
-                      [&platform] { send_feedback(platform); });
+        on_activation(page, control, feedback_address(), [&platform] { send_feedback(platform); });
     }
-    show_banners(main_window);
+    show_banners(page);
 }
 
 void send_feedback(Platform& platform) { open_url(platform, feedback_address()); }

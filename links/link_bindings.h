@@ -8,13 +8,13 @@ namespace pannorix {
 
 class Platform;
 
-// Gives every link control its action and every banner its picture.
-void bind_links(const PageBinding& main_window);
+// Gives every link control of the page its action and every banner its picture.
+void bind_links(const PageBinding& page);
 
 // Asks the desktop to offer a chat with the author through the installed messenger.
 void send_feedback(Platform& platform);
 
-// The link controls stand on several pages.
+// The link controls stand on several pages: each page binds its own.
 inline constexpr PageFeature links_feature{nullptr, bind_links};
 
 }  // namespace pannorix

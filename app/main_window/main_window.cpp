@@ -18,13 +18,18 @@
 #include "base/endpoints/endpoints.h"
 #include "ui/form/accessibility_factory.h"
 #include "ui/form/tab_page.h"
-#include "ui/form/window_controls.h"
 #include "ui/widgets/caption_fit.h"
 
 namespace pannorix {
 namespace {
 
 constexpr int counter_period_ms = 1000;
+
+bool has_page(std::string_view title) {
+    const auto pages = main_window_pages();
+    return std::any_of(pages.begin(), pages.end(),
+                       [&](const PageLayout& page) { return title == page.title; });
+}
 
 }  // namespace
 
@@ -38,15 +43,28 @@ MainWindow::MainWindow(Platform& platform)
     tabs_->setObjectName(QString::fromUtf8("选择夹1"));
     tabs_->setGeometry(0, 0, 760, 512);
     counter_timer_->setObjectName(QString::fromUtf8("时钟1"));
-    build_pages();
-    bind_window_features();
-    bind_page_features();
+    add_pages();
+    // The first page shows at start and holds the user count.
+    page(0);
     bind_user_counter(*this, *counter_timer_, platform);
     bind_tray(*this, *counter_timer_, platform);
     fit_captions(this);
+    // The tab control switches pages (click, Ctrl+Tab) before anything is painted.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive()) build_every_page();
 }
 
-QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
+MainWindow::~MainWindow() { QAccessible::removeActivationObserver(this); }
+
+QWidget* MainWindow::page(int index) {
+    auto* page = static_cast<TabPage*>(tabs_->widget(index));
+    page->build([this, index, page] {
+        bind_page(index, *page);
+        if (index > 0) fit_captions(page);
+    });
+    return page;
+}
 
 void MainWindow::start() {
     run_startup_sequence(platform_,
@@ -64,43 +82,49 @@ void MainWindow::start() {
                          });
 }
 
-void MainWindow::build_pages() {
+void MainWindow::add_pages() {
     for (const PageLayout& row : main_window_pages()) {
         tabs_->addTab(new TabPage(tabs_, row.controls), QString::fromUtf8(row.title));
     }
+    for (const PageFeature& feature : page_features()) {
+        if (feature.page && !has_page(feature.page)) qFatal("no page titled %s", feature.page);
+    }
+    windows_.resize(window_features().size());
 }
 
-void MainWindow::bind_page_features() {
+void MainWindow::bind_page(int index, QWidget& page) {
+    const std::string_view title = main_window_pages()[static_cast<std::size_t>(index)].title;
     const std::vector<QWidget*> free_areas = surfaces();
     for (const PageFeature& feature : page_features()) {
-        QWidget* controls = this;
-        if (feature.page) {
-            const auto titles = main_window_pages();
-            const auto row = std::find_if(titles.begin(), titles.end(), [&](const PageLayout& p) {
-                return std::string_view(p.title) == feature.page;
-            });
-            if (row == titles.end()) qFatal("no page titled %s", feature.page);
-            controls = page(static_cast<int>(row - titles.begin()));
-        }
-        feature.bind({*controls, free_areas, platform_});
+        if (!feature.page || feature.page == title) feature.bind({page, free_areas, platform_});
     }
+    bind_window_openers(page);
 }
 
-void MainWindow::bind_window_features() {
-    windows_.resize(window_features().size());
+void MainWindow::bind_window_openers(QWidget& page) {
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         const WindowFeature& feature = window_features()[i];
-        auto* opener = control<QPushButton>(this, feature.opener);
+        auto* opener = page.findChild<QPushButton*>(QString::fromUtf8(feature.opener));
+        if (!opener) continue;
         connect(opener, &QPushButton::clicked, this, [this, i, create = feature.create] {
             windows_[i].open([this, create] { return create(platform_); });
         });
     }
 }
 
+void MainWindow::build_every_page() {
+    for (int index = 0; index < tabs_->count(); ++index) page(index);
+}
+
+void MainWindow::accessibilityActiveChanged(bool active) {
+    // Not inside the bridge's own call: the new controls announce themselves to it.
+    if (active) QTimer::singleShot(0, this, &MainWindow::build_every_page);
+}
+
 std::vector<QWidget*> MainWindow::surfaces() const {
     std::vector<QWidget*> found{const_cast<MainWindow*>(this), tabs_};
     for (auto* stack : tabs_->findChildren<QStackedWidget*>()) found.push_back(stack);
-    for (int i = 0; i < tabs_->count(); ++i) found.push_back(page(i));
+    for (int i = 0; i < tabs_->count(); ++i) found.push_back(tabs_->widget(i));
     for (auto* frame : findChildren<QGroupBox*>()) found.push_back(frame);
     return found;
 }

@@ -209,6 +209,12 @@ class CaptionFitTest : public QObject {
             window->setAttribute(Qt::WA_DeleteOnClose, false);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // The main window's pages are built and fitted as they are shown.
+            if (auto* main = qobject_cast<MainWindow*>(window.get())) {
+                for (int page = 0; page < main->tabs()->count(); ++page) {
+                    main->tabs()->setCurrentIndex(page);
+                }
+            }
             cut << cut_captions(window.get()) << cut_edit_boxes(window.get());
         }
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n')));

@@ -217,6 +217,43 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // The pages a user reaches from the keyboard are built then, whole: every control
+    // shows, the focus goes on to the page's first control, and the controls have their
+    // behaviour (a link of the last page, a window
+    // opener of the fourth).
+    void aPageReachedWithCtrlTabIsBuiltWhole() {
+        FakePlatform platform;
+        MainWindow window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* last = window.tabs()->widget(7);
+        QVERIFY(last->findChildren<QWidget*>().isEmpty());
+        const QStringList rows =
+            QString::fromUtf8(expected_controls).split('\n', Qt::SkipEmptyParts);
+        // Ctrl+Tab from a control takes the focus to the first control of the next page.
+        window.page(0)->findChild<QWidget*>("编辑框2")->setFocus();
+        for (int page = 1; page < window.tabs()->count(); ++page) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(window.tabs()->currentIndex(), page);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != window.tabs()->widget(page));
+            QVERIFY(window.tabs()->widget(page)->isAncestorOf(focus));
+            for (const QString& row : rows) {
+                const QStringList f = row.split(' ');
+                if (f[0].toInt() - 1 != page) continue;
+                auto* control = window.tabs()->widget(page)->findChild<QWidget*>(f[1]);
+                QVERIFY2(control, qPrintable(f[1]));
+                QVERIFY2(control->isVisible() || f[1] == "透明标签44", qPrintable(f[1]));
+            }
+        }
+        last->findChild<QLabel*>("图片框5")->setFocus();
+        QTest::keyClick(last->findChild<QLabel*>("图片框5"), Qt::Key_Space);
+        QCOMPARE(platform.opened.size(), 1u);
+        window.tabs()->widget(3)->findChild<QAbstractButton*>("按钮35")->click();
+        QCOMPARE(open_windows_titled("倒计时模块生成").size(), 1);
+        open_windows_titled("倒计时模块生成")[0]->close();
+    }
+
     void onlineResultHiddenUntilAsked() {
         FakePlatform platform;
         MainWindow window(platform);

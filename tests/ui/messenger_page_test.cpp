@@ -37,7 +37,7 @@ struct MessengerPage {
 
     template <typename Control>
     Control* get(const char* name) const {
-        auto* found = window.page(1)->findChild<Control*>(QString::fromUtf8(name));
+        auto* found = window.tabs()->widget(1)->findChild<Control*>(QString::fromUtf8(name));
         if (!found) qFatal("no control %s", name);
         return found;
     }

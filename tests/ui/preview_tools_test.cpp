@@ -245,7 +245,7 @@ class PreviewToolsTest : public QObject {
 
     void calculator_button_is_bound() {
         pannorix::MainWindow main_window(platform_);
-        main_window.findChild<QPushButton*>(text("按钮12"))->click();
+        main_window.page(5)->findChild<QPushButton*>(text("按钮12"))->click();
         QCOMPARE(platform_.started_programs, std::vector<std::string>{"calc"});
     }
 };

@@ -24,16 +24,19 @@ QWidget* make_window(Platform& platform) {
 
 // What the shell hands to a feature whose controls stand on the main window's pages.
 struct PageBinding {
-    QWidget& controls;  // the feature's page, or the whole main window
+    QWidget& controls;  // the feature's page
     // The main window's own surface: the window, its tab control and page stack, the
     // pages and the frames on them (not the controls).
     std::span<QWidget* const> surfaces;
     Platform& platform;
 };
 
-// Controls on the main window's pages, given their behaviour once the pages are built.
+// Controls on the main window's pages, given their behaviour when their page is built
+// (a page is built when it is first shown).
 struct PageFeature {
-    const char* page;  // the title of the tab it binds; nullptr: controls on several pages
+    // The title of the tab it binds; nullptr: controls on several pages, bound on each
+    // page as it is built with that page as its controls.
+    const char* page;
     void (*bind)(const PageBinding& binding);
 };
 
