@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "base/skin/skin_palette.h"
@@ -50,6 +51,14 @@ QString style_sheet_of(const SkinPalette& skin) {
         .arg(accent, frame, button, window);
 }
 
+// The sheet already restyles every widget over the base style; setting a Fusion that is
+// already in place (the default on most desktops, or set by an earlier skin, the only
+// application sheet there is) would restyle every widget once more before the first paint.
+bool fusion_in_place() {
+    return !qApp->styleSheet().isEmpty() ||
+           QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 bool apply_skin_file(const QString& path) {
@@ -58,7 +67,9 @@ bool apply_skin_file(const QString& path) {
     const QByteArray bytes = file.readAll();
     const auto skin = parse_skin_palette(std::string_view(bytes.constData(), bytes.size()));
     if (!skin) return false;
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    if (!fusion_in_place()) {
+        if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    }
     QApplication::setPalette(palette_of(*skin));
     qApp->setStyleSheet(style_sheet_of(*skin));
     return true;
