@@ -51,12 +51,19 @@ QString style_sheet_of(const SkinPalette& skin) {
         .arg(accent, frame, button, window);
 }
 
-// The sheet already restyles every widget over the base style; setting a Fusion that is
-// already in place (the default on most desktops, or set by an earlier skin, the only
-// application sheet there is) would restyle every widget once more before the first paint.
+// The sheet of the skin applied last: while it is the application's sheet, that skin's
+// Fusion is the style under it (a sheet style answers no name of its own).
+QString& applied_sheet() {
+    static QString sheet;
+    return sheet;
+}
+
+// The sheet restyles every widget over the base style anyway; setting a Fusion that is
+// already in place (Qt's default where the desktop names no style, or an earlier skin's)
+// would restyle every widget once more before the first paint.
 bool fusion_in_place() {
-    return !qApp->styleSheet().isEmpty() ||
-           QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    if (!qApp->styleSheet().isEmpty()) return qApp->styleSheet() == applied_sheet();
+    return QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ bool apply_skin_file(const QString& path) {
         if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     }
     QApplication::setPalette(palette_of(*skin));
-    qApp->setStyleSheet(style_sheet_of(*skin));
+    applied_sheet() = style_sheet_of(*skin);
+    qApp->setStyleSheet(applied_sheet());
     return true;
 }
 

@@ -76,13 +76,19 @@ class PlatformSkinTest : public QObject {
 
     void theSkinsColoursAreDrawnOverFusion_data() {
         QTest::addColumn<QString>("starting_style");
-        QTest::newRow("started with Fusion") << "Fusion";
-        QTest::newRow("started with another style") << "Windows";
+        QTest::addColumn<QString>("starting_sheet");
+        QTest::newRow("started with Fusion") << "Fusion" << QString();
+        QTest::newRow("started with another style") << "Windows" << QString();
+        QTest::newRow("started with another style and a sheet of its own")
+            << "Windows"
+            << "QLabel { color: gray; }";
     }
 
     void theSkinsColoursAreDrawnOverFusion() {
         QFETCH(QString, starting_style);
+        QFETCH(QString, starting_sheet);
         QApplication::setStyle(QStyleFactory::create(starting_style));
+        qApp->setStyleSheet(starting_sheet);
         QTemporaryDir dir;
         const QString green = written(dir, "green.skn", format_skin_palette(green_skin));
         const QString red = written(dir, "red.skn", format_skin_palette(red_skin));
