@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "base/skin/skin_palette.h"
@@ -50,6 +51,21 @@ QString style_sheet_of(const SkinPalette& skin) {
         .arg(accent, frame, button, window);
 }
 
+// The sheet of the skin applied last: while it is the application's sheet, that skin's
+// Fusion is the style under it (a sheet style answers no name of its own).
+QString& applied_sheet() {
+    static QString sheet;
+    return sheet;
+}
+
+// The sheet restyles every widget over the base style anyway; setting a Fusion that is
+// already in place (Qt's default where the desktop names no style, or an earlier skin's)
+// would restyle every widget once more before the first paint.
+bool fusion_in_place() {
+    if (!qApp->styleSheet().isEmpty()) return qApp->styleSheet() == applied_sheet();
+    return QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 bool apply_skin_file(const QString& path) {
@@ -58,9 +74,12 @@ bool apply_skin_file(const QString& path) {
     const QByteArray bytes = file.readAll();
     const auto skin = parse_skin_palette(std::string_view(bytes.constData(), bytes.size()));
     if (!skin) return false;
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    if (!fusion_in_place()) {
+        if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    }
     QApplication::setPalette(palette_of(*skin));
-    qApp->setStyleSheet(style_sheet_of(*skin));
+    applied_sheet() = style_sheet_of(*skin);
+    qApp->setStyleSheet(applied_sheet());
     return true;
 }
 
