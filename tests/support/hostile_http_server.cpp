@@ -1,9 +1,5 @@
 #include "hostile_http_server.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -11,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace pannorix {
@@ -21,11 +16,6 @@ constexpr std::size_t huge_body_bytes = 100u << 20;
 constexpr int nested_bold_bytes = 100 << 10;
 constexpr int nested_tables = 3000;
 constexpr std::string_view label_start = "<LABEL style=\"COLOR: yellow\" id=zxrsts>";
-
-[[noreturn]] void fail(const char* what) {
-    throw std::runtime_error(std::string("hostile HTTP server: ") + what + ": " +
-                             std::strerror(errno));
-}
 
 // A counter page whose counter DIV holds `inside` and then a label showing the count.
 std::string counter_page(std::string_view inside, std::string_view count) {
@@ -145,41 +135,22 @@ const std::vector<HostileAttack>& every_attack() {
     return attacks;
 }
 
-HostileHttpServer::HostileHttpServer() : request_counts_(every_attack().size(), 0) {
+HostileHttpServer::HostileHttpServer()
+    : listener_("hostile HTTP server"), request_counts_(every_attack().size(), 0) {
     // Made before serving, so that a client's time-out never pays for it.
     gzip_bomb();
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener_ < 0) fail("socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        fail("bind");
-    }
-    port_ = ntohs(address.sin_port);
-    if (listen(listener_, SOMAXCONN) != 0) fail("listen");
-    int wake[2];
-    if (pipe2(wake, O_CLOEXEC) != 0) fail("pipe");
-    wake_read_ = wake[0];
-    wake_write_ = wake[1];
     thread_ = std::thread([this] { serve(); });
 }
 
 HostileHttpServer::~HostileHttpServer() {
-    // The byte stays unread, so every waiting thread sees it.
-    const char stop = 's';
-    [[maybe_unused]] const ssize_t written = write(wake_write_, &stop, 1);
+    listener_.stop();
     thread_.join();
     for (std::thread& connection : connections_) connection.join();
-    close(wake_read_);
-    close(wake_write_);
-    close(listener_);
 }
 
 std::string HostileHttpServer::base_url(HostileAttack attack) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/" + std::string(attack_name(attack));
+    return "http://127.0.0.1:" + std::to_string(listener_.port()) + "/" +
+           std::string(attack_name(attack));
 }
 
 int HostileHttpServer::requests(HostileAttack attack) const {
@@ -188,9 +159,9 @@ int HostileHttpServer::requests(HostileAttack attack) const {
 }
 
 void HostileHttpServer::serve() {
-    while (wait_readable(listener_, -1)) {
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) continue;
+    for (;;) {
+        const int connection = listener_.accept_connection();
+        if (connection < 0) return;
         const std::lock_guard lock(mutex_);
         connections_.emplace_back([this, connection] {
             attack(connection);
@@ -203,7 +174,7 @@ void HostileHttpServer::attack(int connection) {
     std::string request;
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos) {
-        if (request.size() > 65536 || !wait_readable(connection, 5000)) return;
+        if (request.size() > 65536 || !listener_.wait_readable(connection, 5000)) return;
         const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
         if (received <= 0) return;
         request.append(buffer, static_cast<std::size_t>(received));
@@ -224,12 +195,13 @@ void HostileHttpServer::attack(int connection) {
 
     switch (*named) {
         case HostileAttack::silent:
-            pause(-1);
+            listener_.pause(-1);
             return;
         case HostileAttack::drip: {
             const std::string response = whole_response("200 OK", tempting_body(path));
             for (const char byte : response) {
-                if (!send_all(connection, std::string_view(&byte, 1)) || !pause(1000)) return;
+                if (!send_all(connection, std::string_view(&byte, 1)) || !listener_.pause(1000))
+                    return;
             }
             return;
         }
@@ -267,8 +239,9 @@ void HostileHttpServer::attack(int connection) {
         case HostileAttack::zero_bytes:
             return;
         case HostileAttack::redirect_loop:
-            send_all(connection, redirect("http://127.0.0.1:" + std::to_string(port_) + path,
-                                          tempting_body(path)));
+            send_all(connection,
+                     redirect("http://127.0.0.1:" + std::to_string(listener_.port()) + path,
+                              tempting_body(path)));
             return;
         case HostileAttack::redirect_file:
             send_all(connection, redirect("file:///etc/passwd", tempting_body(path)));
@@ -294,12 +267,7 @@ void HostileHttpServer::attack(int connection) {
 bool HostileHttpServer::send_all(int connection, std::string_view bytes) const {
     while (!bytes.empty()) {
         // Waits for room, so that a stopping server does not sit in a blocked send.
-        pollfd watched[] = {{connection, POLLOUT, 0}, {wake_read_, POLLIN, 0}};
-        if (poll(watched, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (watched[1].revents != 0) return false;
+        if (!listener_.wait_writable(connection)) return false;
         const ssize_t sent =
             send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -307,22 +275,6 @@ bool HostileHttpServer::send_all(int connection, std::string_view bytes) const {
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
     return true;
-}
-
-bool HostileHttpServer::wait_readable(int fd, int timeout_ms) const {
-    pollfd watched[] = {{fd, POLLIN, 0}, {wake_read_, POLLIN, 0}};
-    for (;;) {
-        const int ready = poll(watched, 2, timeout_ms);
-        if (ready < 0 && errno == EINTR) continue;
-        return ready > 0 && watched[1].revents == 0 && watched[0].revents != 0;
-    }
-}
-
-bool HostileHttpServer::pause(int milliseconds) const {
-    pollfd watched[] = {{wake_read_, POLLIN, 0}};
-    while (poll(watched, 1, milliseconds) < 0 && errno == EINTR) {
-    }
-    return watched[0].revents == 0;
 }
 
 }  // namespace pannorix

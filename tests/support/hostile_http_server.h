@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "loopback_listener.h"
+
 namespace pannorix {
 
 enum class HostileAttack {
@@ -56,15 +58,8 @@ class HostileHttpServer {
     void serve();
     void attack(int connection);
     bool send_all(int connection, std::string_view bytes) const;
-    // Waits until fd is readable; false on time-out or once the server is stopping.
-    bool wait_readable(int fd, int timeout_ms) const;
-    // Sleeps, but wakes at once when the server stops; false then.
-    bool pause(int milliseconds) const;
 
-    int listener_ = -1;
-    int port_ = 0;
-    int wake_read_ = -1;
-    int wake_write_ = -1;
+    LoopbackListener listener_;
 
     mutable std::mutex mutex_;
     std::vector<int> request_counts_;

@@ -1,16 +1,9 @@
 #include "loopback_http_server.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -20,27 +13,6 @@ namespace {
 constexpr std::string_view head_end = "\r\n\r\n";
 constexpr std::size_t max_head_bytes = 64 * 1024;
 constexpr int read_timeout_ms = 5000;
-
-[[noreturn]] void fail(const char* what) {
-    throw std::runtime_error(std::string("loopback HTTP server: ") + what + ": " +
-                             std::strerror(errno));
-}
-
-// A TCP socket bound to 127.0.0.1:port (0 = any free port); returns the bound port.
-int bind_loopback(int socket_fd, int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        fail("bind");
-    }
-    socklen_t length = sizeof address;
-    if (getsockname(socket_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        fail("getsockname");
-    }
-    return ntohs(address.sin_port);
-}
 
 std::string_view reason_phrase(int status) {
     switch (status) {
@@ -94,30 +66,18 @@ std::string request_path(const std::string& request_head) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener_ < 0) fail("socket");
-    port_ = bind_loopback(listener_, 0);
-    if (listen(listener_, SOMAXCONN) != 0) fail("listen");
-    int wake[2];
-    if (pipe2(wake, O_CLOEXEC) != 0) fail("pipe");
-    wake_read_ = wake[0];
-    wake_write_ = wake[1];
+LoopbackHttpServer::LoopbackHttpServer() : listener_("loopback HTTP server") {
     thread_ = std::thread([this] { serve(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-    const char stop = 's';
-    [[maybe_unused]] const ssize_t written = write(wake_write_, &stop, 1);
+    listener_.stop();
     thread_.join();
     for (const int connection : unanswered_connections_) close(connection);
-    close(wake_read_);
-    close(wake_write_);
-    close(listener_);
 }
 
 std::string LoopbackHttpServer::base_url() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return "http://127.0.0.1:" + std::to_string(listener_.port());
 }
 
 void LoopbackHttpServer::set_response(CannedResponse response) {
@@ -146,9 +106,9 @@ std::vector<std::string> LoopbackHttpServer::requests() const {
 }
 
 void LoopbackHttpServer::serve() {
-    while (wait_readable(listener_, -1)) {
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) continue;
+    for (;;) {
+        const int connection = listener_.accept_connection();
+        if (connection < 0) return;
         bool silent;
         {
             const std::lock_guard lock(mutex_);
@@ -178,7 +138,7 @@ std::string LoopbackHttpServer::read_request_head(int connection) const {
     std::string head;
     char buffer[4096];
     while (head.find(head_end) == std::string::npos) {
-        if (head.size() > max_head_bytes || !wait_readable(connection, read_timeout_ms)) {
+        if (head.size() > max_head_bytes || !listener_.wait_readable(connection, read_timeout_ms)) {
             return {};
         }
         const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
@@ -194,23 +154,6 @@ CannedResponse LoopbackHttpServer::response_for(const std::string& request_head)
     const std::lock_guard lock(mutex_);
     const auto found = path_responses_.find(request_path(request_head));
     return found != path_responses_.end() ? found->second : default_response_;
-}
-
-bool LoopbackHttpServer::wait_readable(int fd, int timeout_ms) const {
-    pollfd watched[] = {{fd, POLLIN, 0}, {wake_read_, POLLIN, 0}};
-    for (;;) {
-        const int ready = poll(watched, 2, timeout_ms);
-        if (ready < 0 && errno == EINTR) continue;
-        return ready > 0 && watched[1].revents == 0 && watched[0].revents != 0;
-    }
-}
-
-int refused_port() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) fail("socket");
-    const int port = bind_loopback(probe, 0);
-    close(probe);
-    return port;
 }
 
 }  // namespace pannorix

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "loopback_listener.h"
+
 namespace pannorix {
 
 struct CannedResponse {
@@ -38,7 +40,7 @@ class LoopbackHttpServer {
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // "http://127.0.0.1:PORT", without a trailing slash.
     std::string base_url() const;
 
@@ -60,13 +62,8 @@ class LoopbackHttpServer {
     void answer(int connection);
     std::string read_request_head(int connection) const;
     CannedResponse response_for(const std::string& request_head) const;
-    // Waits until fd is readable; false on time-out or when the server is stopping.
-    bool wait_readable(int fd, int timeout_ms) const;
 
-    int listener_ = -1;
-    int port_ = 0;
-    int wake_read_ = -1;
-    int wake_write_ = -1;
+    LoopbackListener listener_;
 
     mutable std::mutex mutex_;
     CannedResponse default_response_;
@@ -77,8 +74,5 @@ class LoopbackHttpServer {
     std::vector<int> unanswered_connections_;  // touched by the server thread only
     std::thread thread_;
 };
-
-// A port on 127.0.0.1 on which nothing listens, so that connecting to it is refused.
-int refused_port();
 
 }  // namespace pannorix
