@@ -15,9 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+source "$(dirname "$0")/private_display.sh"
+start_private_display "$scratch"
+pids+=("$display_pid")
 
 # A counter page of about 50 KB with the count in its 25th DIV, served by a plain file
 # server (it answers If-Modified-Since with 304, as most hosts do).
@@ -47,7 +47,7 @@ thread_switches() {
 
 measure() {
   local name=$1 counter_url=$2
-  XDG_CONFIG_HOME="$scratch/config-$name" DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb \
+  XDG_CONFIG_HOME="$scratch/config-$name" QT_QPA_PLATFORM=xcb \
     PANNORIX_VERSION_URL=http://127.0.0.1:9/ PANNORIX_COUNTER_URL="$counter_url" \
     "$build/pannorix" >/dev/null 2>&1 &
   local pid=$!

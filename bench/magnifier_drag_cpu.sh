@@ -9,17 +9,17 @@ build=${1:-build}
 shift || true
 moves=600 interval=0.0167
 scratch=$(mktemp -d /tmp/pannorix-bench.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
+display_pid=
 driver_pid=
 cleanup() {
   [ -n "$driver_pid" ] && kill "$driver_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config"
+source "$(dirname "$0")/private_display.sh"
+start_private_display "$scratch"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config"
 
 "$build/bench/magnifier_drag_driver" "$@" >"$scratch/tool" &
 driver_pid=$!
@@ -36,11 +36,11 @@ for i in $(seq "$moves"); do
 done
 drag+=(mouseup 1)
 
-driver_before=$(cpu_ticks "$driver_pid") xvfb_before=$(cpu_ticks "$xvfb_pid")
+driver_before=$(cpu_ticks "$driver_pid") xvfb_before=$(cpu_ticks "$display_pid")
 started=$(date +%s.%N)
 xdotool "${drag[@]}"
 ended=$(date +%s.%N)
-driver_after=$(cpu_ticks "$driver_pid") xvfb_after=$(cpu_ticks "$xvfb_pid")
+driver_after=$(cpu_ticks "$driver_pid") xvfb_after=$(cpu_ticks "$display_pid")
 
 awk -v ticks="$(getconf CLK_TCK)" -v started="$started" -v ended="$ended" \
   -v program=$((driver_after - driver_before)) -v server=$((xvfb_after - xvfb_before)) 'BEGIN {

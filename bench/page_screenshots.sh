@@ -16,11 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
+source "$(dirname "$0")/private_display.sh"
+start_private_display "$scratch"
+pids+=("$display_pid")
 
 # shoot PROGRAM DIR: page1.png ... page8.png in DIR.
 shoot() {

@@ -5,9 +5,9 @@ set -euo pipefail
 build=${1:-build}
 shift || true
 scratch=$(mktemp -d /tmp/pannorix-bench.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+display_pid=
+trap '[ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/private_display.sh"
+start_private_display "$scratch"
 export XDG_CONFIG_HOME="$scratch/config"
-DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb "$build/bench/picker_bench" "$@"
+QT_QPA_PLATFORM=xcb "$build/bench/picker_bench" "$@"
