@@ -6,7 +6,7 @@ import ctypes
 import time
 
 import e2e_lib as e2e
-from picker_screen_colour_test import Picker
+from picker_screen_colour_test import opened_picker
 
 
 class CursorImage(ctypes.Structure):
@@ -55,12 +55,7 @@ EXPECTED = {
 
 
 def run(server, scale, cursor):
-    program = e2e.start_program(server, extra_env={"QT_SCALE_FACTOR": str(scale)})
-    try:
-        app = e2e.application("Pannorix")
-        box = e2e.dialog_with_text(app, "当前为最新版本.")
-        e2e.press(e2e.find(box, role=e2e.pyatspi.ROLE_PUSH_BUTTON))
-        picker = Picker(app, scale)
+    with opened_picker(server, scale) as picker:
         x, y = picker.point("取色_光标")
         e2e.xdotool("mousemove", x - 3, y - 3)
         e2e.xdotool("mousemove", x, y)
@@ -76,8 +71,6 @@ def run(server, scale, cursor):
                       "outside the windows the cursor is %r" % (cursor.now(),))
         finally:
             e2e.xdotool("mouseup", 1)
-    finally:
-        e2e.finish(program)
 
 
 def main():

@@ -5,16 +5,11 @@ a known colour, and Space ends the pick there."""
 import time
 
 import e2e_lib as e2e
-from picker_screen_colour_test import LEFT, TARGET_AT, Picker, hex_colour, show_target_window
+from picker_screen_colour_test import LEFT, TARGET_AT, hex_colour, opened_picker, show_target_window
 
 
 def run(server):
-    program = e2e.start_program(server)
-    try:
-        app = e2e.application("Pannorix")
-        box = e2e.dialog_with_text(app, "当前为最新版本.")
-        e2e.press(e2e.find(box, role=e2e.pyatspi.ROLE_PUSH_BUTTON))
-        picker = Picker(app, 1)
+    with opened_picker(server) as picker:
         target = show_target_window()
         try:
             x, y = TARGET_AT
@@ -36,8 +31,6 @@ def run(server):
                            what="the target's colour picked from the keyboard")
         finally:
             target.terminate()
-    finally:
-        e2e.finish(program)
 
 
 def main():

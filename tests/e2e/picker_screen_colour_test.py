@@ -3,6 +3,7 @@ screen, the eyedropper and the magnifier are dragged over it with the pointer, a
 palette swatch is picked. Run once at a pixel ratio of 1 and once at 2, where the
 eyedropper must read the very device pixel under the pointer."""
 
+import contextlib
 import os
 import subprocess
 import time
@@ -132,13 +133,22 @@ def palette_swatch(picker):
     e2e.check(html == "#FF9900", "the palette swatch gave %r" % html)
 
 
-def run(server, scale):
+@contextlib.contextmanager
+def opened_picker(server, scale=1):
+    """The program started at `scale`, its update message answered and its picker open;
+    the program ends with the block."""
     program = e2e.start_program(server, extra_env={"QT_SCALE_FACTOR": str(scale)})
     try:
         app = e2e.application("Pannorix")
         box = e2e.dialog_with_text(app, "当前为最新版本.")
         e2e.press(e2e.find(box, role=e2e.pyatspi.ROLE_PUSH_BUTTON))
-        picker = Picker(app, scale)
+        yield Picker(app, scale)
+    finally:
+        e2e.finish(program)
+
+
+def run(server, scale):
+    with opened_picker(server, scale) as picker:
         e2e.screenshot("picker-opened-x%d" % scale)
         # Shown after the picker so that it stands above the program's windows.
         target = show_target_window()
@@ -148,8 +158,6 @@ def run(server, scale):
             palette_swatch(picker)
         finally:
             target.terminate()
-    finally:
-        e2e.finish(program)
 
 
 def main():
