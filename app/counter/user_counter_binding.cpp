@@ -34,10 +34,15 @@ void bind_user_counter(QWidget& main_window, QTimer& counter_timer, Platform& pl
     // it is created, so the first tick may already find it.
     auto* loader = new CounterPageLoader(endpoints::counter_url(), platform, &main_window);
     QObject::connect(&counter_timer, &QTimer::timeout, label, [loader, label, count_font] {
-        set_label_text(*label, qt_text(loader->user_count()));
-        // A count too long for its label is set smaller rather than cut.
-        label->setFont(count_font);
-        fit_caption(label);
+        const QString count = qt_text(loader->user_count());
+        const bool changed = count != label->text();
+        set_label_text(*label, count);
+        // A count too long for its label is set smaller rather than cut; the font is
+        // chosen again only when the count changes, not on every tick.
+        if (changed) {
+            label->setFont(count_font);
+            fit_caption(label);
+        }
         loader->fetch_if_due();
     });
 }
