@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window/main_window.h"
+#include "app/platform/font_config_warm_up.h"
 #include "app/platform/interface_font.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/qt_translations.h"
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = answer_on_terminal(argc, argv)) return *status;
     choose_window_system();
     pannorix::prepare_web_engine_environment();
+    pannorix::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
+    font_config.wait();
     QApplication::setApplicationName("Pannorix");
     pannorix::install_translations(app);
     pannorix::use_chinese_interface_font();

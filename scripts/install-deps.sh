@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(
   g++ cmake make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-translations-l10n
-  libcurl4-openssl-dev libgumbo-dev
+  libcurl4-openssl-dev libgumbo-dev libfontconfig-dev
   # The picker reads an X11 screen through shared memory and the server's damage reports
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev
   fonts-wqy-microhei

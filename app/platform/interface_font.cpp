@@ -15,7 +15,10 @@ namespace pannorix {
 
 void use_chinese_interface_font() {
     QFont font = QApplication::font();
-    font.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", font.family()});
+    QStringList families;
+    for (const char* family : chinese_interface_families) families.append(family);
+    families.append(font.family());
+    font.setFamilies(families);
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 }

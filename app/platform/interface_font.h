@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 class QWidget;
 
 namespace pannorix {
+
+// The Chinese fonts the interface asks for, in order of preference: the one the set-up
+// installs, the usual one of other Linux desktops, and the one of Windows.
+inline constexpr std::array<const char*, 3> chinese_interface_families{
+    "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei"};
 
 // Makes a Chinese font the program's interface font. Every caption is Chinese: with a
 // Latin default font each text would go through the font fallback search first.
