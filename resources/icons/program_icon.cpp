@@ -1,27 +1,34 @@
 #include "resources/icons/program_icon.h"
 
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
-#include <array>
+
+#include "resources/icons/program_icon_drawing.h"
 
 namespace pannorix {
 namespace {
 
-// The sizes kept as PNG resources: the ones a window manager shows. The window icon is
-// sent to the display with every size listed here, so the large ones stay with the
-// installed icon theme, where launchers and menus look.
-constexpr std::array stored_sizes{16, 32, 48};
+// The stored picture of one size: bare pixels in the program's own read-only data,
+// shown without a copy or a decoder.
+QImage stored_picture(int size) {
+    const QResource pixels(QString(":/icons/pannorix-%1.rgba").arg(size));
+    const qsizetype bytes_per_line = qsizetype{size} * 4;
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != bytes_per_line * size) {
+        return {};
+    }
+    return QImage(pixels.data(), size, size, bytes_per_line, QImage::Format_RGBA8888);
+}
 
-// Reads the stored picture nearest above the asked size when that size is asked for,
-// and keeps nothing: the desktop copies the window icon once, and holding the
-// decoded sizes would only cost memory.
+// Gives the stored picture nearest above the asked size, scaled down when the size
+// itself is not stored.
 class ProgramIconEngine : public QIconEngine {
   public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const int size : stored_sizes) sizes.append(QSize(size, size));
+        for (const int size : window_icon_sizes) sizes.append(QSize(size, size));
         return sizes;
     }
 
@@ -38,16 +45,14 @@ class ProgramIconEngine : public QIconEngine {
   private:
     static QImage picture_at(QSize wanted) {
         const int side = std::max(1, std::min(wanted.width(), wanted.height()));
-        const auto stored = std::find_if(stored_sizes.begin(), stored_sizes.end(),
+        const auto stored = std::find_if(window_icon_sizes.begin(), window_icon_sizes.end(),
                                          [side](int size) { return size >= side; });
-        const int source = stored == stored_sizes.end() ? stored_sizes.back() : *stored;
-        // A known format, not guessed: guessing loads every image plugin of the system.
-        QImageReader reader(QString(":/icons/pannorix-%1.png").arg(source), "PNG");
-        reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
-        return source == side
-                   ? picture
-                   : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const int source = stored == window_icon_sizes.end() ? window_icon_sizes.back() : *stored;
+        const QImage picture = stored_picture(source);
+        if (source == side) return picture;
+        // Scaled in the format a decoded PNG has, to the same pixels as the theme's.
+        return picture.convertToFormat(QImage::Format_ARGB32)
+            .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 };
 
