@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the colour picker benchmark on a private 1280x1024 virtual screen, then prints
-# each case's time as a ratio to its floor (the benchmark of the same name with
-# "_floor" added), both taken from this run:
+# each case's time as a ratio to its floor (the benchmark named like it with "_floor"
+# after the function's name), both taken from this run:
 #   ratio case=<name> update=<time> floor=<time> ratio=<update/floor>
 # Usage: bench/picker_bench.sh [BUILD_DIR] [benchmark options...]
 set -euo pipefail
@@ -31,12 +31,14 @@ for run in json.load(open(sys.argv[1]))["benchmarks"]:
     median = run.get("aggregate_name") == "median"
     if median or (run.get("run_type") != "aggregate" and name not in times):
         times[name] = (run["real_time"] * seconds_per[run["time_unit"]], run["time_unit"])
+def shown(seconds, unit):
+    return f"{seconds / seconds_per[unit]:.4g}{unit}"
+
 for name, (floor, _) in times.items():
     case = name.replace("_floor", "", 1)
     if case == name or case not in times:
         continue
     update, unit = times[case]
-    in_unit = lambda seconds: f"{seconds / seconds_per[unit]:.4g}{unit}"
-    print(f"ratio case={case} update={in_unit(update)} floor={in_unit(floor)}",
+    print(f"ratio case={case} update={shown(update, unit)} floor={shown(floor, unit)}",
           f"ratio={update / floor:.3g}")
 PYTHON
