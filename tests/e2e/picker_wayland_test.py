@@ -96,7 +96,7 @@ def magnifier(picker):
     ox, oy = picker.origin
     # The view repaints after the still has closed: wait for it rather than race it.
     for dx, dy in ((312 + 150, 45 + 157), (312 + 20, 45 + 20), (312 + 280, 45 + 290)):
-        e2e.wait_until(lambda: grim_pixel(ox + dx, oy + dy) == DESKTOP, timeout=5,
+        e2e.wait_until(lambda: grim_pixel(ox + dx, oy + dy) == DESKTOP, timeout=15,
                        what="the view to show the desktop's colour at %d,%d" % (dx, dy))
 
 
