@@ -27,6 +27,8 @@ from tray_x11 import X11  # noqa: E402
 # A program under measurement: its windows' titles, and how to point at the control that
 # opens its web view, from its main window.
 Subject = collections.namedtuple("Subject", "name program main_title view_title aim")
+# How long a window is given to settle before its memory is read.
+SETTLE_SECONDS = 3.0
 
 
 def xdotool(*args):
@@ -92,17 +94,28 @@ def aim_at_floor_button(main_window):
 
 
 def open_view(subject, main_window):
-    """Clicks the control that opens the web view; returns seconds until its window is
-    mapped, and the window."""
+    """Clicks the control that opens the web view and watches it settle. Returns seconds
+    until the window that stays was mapped (now and then the first one mapped is destroyed
+    and made anew as the engine starts drawing), that window, and whether it was made
+    anew."""
     subject.aim(main_window)
     start = time.monotonic()
     xdotool("click", 1)
-    window = wait_for_window(subject.view_title)
-    return time.monotonic() - start, window
+    mapped = {}  # each window shown, with the seconds from the click to its mapping
+    shown = []
+    while not shown or time.monotonic() < start + SETTLE_SECONDS:
+        if time.monotonic() > start + 60:
+            raise RuntimeError("no window " + subject.view_title)
+        shown = [int(w) for w in xdotool("search", "--onlyvisible", "--name",
+                                         subject.view_title)]
+        for window in shown:
+            mapped.setdefault(window, time.monotonic() - start)
+        time.sleep(0.01)
+    return mapped[shown[0]], shown[0], len(mapped) > 1
 
 
-def settle(seconds=3.0):
-    time.sleep(seconds)
+def settle():
+    time.sleep(SETTLE_SECONDS)
 
 
 def one_round(subject, x11):
@@ -114,19 +127,18 @@ def one_round(subject, x11):
         main_window = wait_for_window(subject.main_title)
         settle()
         before = memory_mib(program.pid)
-        first, window = open_view(subject, main_window)
-        settle()
+        first, window, remade = open_view(subject, main_window)
         after_first = memory_mib(program.pid)
         x11.close(window)
         while xdotool("search", "--onlyvisible", "--name", subject.view_title):
             time.sleep(0.05)
-        later, window = open_view(subject, main_window)
-        settle()
+        later = open_view(subject, main_window)[0]
         after_later = memory_mib(program.pid)
         return {"first_ms": first * 1000, "later_ms": later * 1000,
                 "rss_before": before[0], "pss_before": before[1],
                 "rss_after_first": after_first[0], "pss_after_first": after_first[1],
-                "rss_after_later": after_later[0], "pss_after_later": after_later[1]}
+                "rss_after_later": after_later[0], "pss_after_later": after_later[1],
+                "remade": remade}
     finally:
         program.terminate()
         try:
@@ -169,6 +181,10 @@ def print_figures(title, results):
         values = [r[key] for r in results]
         print("  %-16s %8.1f %s  (%.1f-%.1f)" % (key, statistics.median(values), unit,
                                                  min(values), max(values)))
+    remade = sum(r["remade"] for r in results)
+    if remade:
+        print("  # in %d rounds the window first mapped was made anew; first_ms is to the "
+              "one that stayed" % remade)
 
 
 def print_ratio(name, results, floor_results):
