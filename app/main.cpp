@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(pannorix::program_icon());
 
     pannorix::QtPlatform platform;
-    pannorix::MainWindow window(platform);
+    pannorix::MainWindow window(platform, pannorix::MainWindow::FirstPage::when_first_drawn);
     pannorix::release_font_pages_after_first_paint(window);
     window.show();
     // The start-up sequence ends in a message box: it runs once the window is on the

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <string_view>
 
@@ -33,7 +34,7 @@ bool has_page(std::string_view title) {
 
 }  // namespace
 
-MainWindow::MainWindow(Platform& platform)
+MainWindow::MainWindow(Platform& platform, FirstPage first_page)
     : platform_(platform), tabs_(new QTabWidget(this)), counter_timer_(new QTimer(this)) {
     install_accessibility_factory();
     setWindowTitle("PannorixV1.6");
@@ -45,10 +46,12 @@ MainWindow::MainWindow(Platform& platform)
     counter_timer_->setObjectName(QString::fromUtf8("时钟1"));
     add_pages();
     // The first page shows at start and holds the user count.
-    page(0);
-    bind_user_counter(*this, *counter_timer_, platform);
+    if (first_page == FirstPage::with_window) {
+        page(0);
+    } else {
+        first_page_waits_ = true;
+    }
     bind_tray(*this, *counter_timer_, platform);
-    fit_captions(this);
     // The tab control switches pages (click, Ctrl+Tab) before anything is painted.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
     QAccessible::installActivationObserver(this);
@@ -61,9 +64,27 @@ QWidget* MainWindow::page(int index) {
     auto* page = static_cast<TabPage*>(tabs_->widget(index));
     page->build([this, index, page] {
         bind_page(index, *page);
-        if (index > 0) fit_captions(page);
+        if (index == 0) bind_user_counter(*this, *counter_timer_, platform_);
+        fit_captions(page);
     });
     return page;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (first_page_waits_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+// The first exposure comes once the window is on the screen and before anything is drawn
+// in it: the page made here is in the window's first picture.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (first_page_waits_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        first_page_waits_ = false;
+        watched->removeEventFilter(this);
+        page(0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::start() {

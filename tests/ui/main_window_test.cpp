@@ -162,6 +162,39 @@ QString caption_of(QWidget* control) {
     return {};
 }
 
+// Whether a control was on the screen when its window was first drawn.
+class FirstPaintProbe : public QObject {
+  public:
+    FirstPaintProbe(QWidget* window, const char* control) : window_(window), control_(control) {
+        window->installEventFilter(this);
+    }
+    bool painted = false;
+    bool control_shown = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            auto* control = window_->findChild<QWidget*>(QString::fromUtf8(control_));
+            control_shown = control && control->isVisible();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* window_;
+    const char* control_;
+};
+
+// The names of a page's controls in the order Tab visits them.
+QStringList reading_order(QWidget* page) {
+    QStringList names;
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next)) names << next->objectName();
+    }
+    return names;
+}
+
 QList<QWidget*> open_windows_titled(const QString& title) {
     QList<QWidget*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -252,6 +285,29 @@ class MainWindowTest : public QObject {
         window.tabs()->widget(3)->findChild<QAbstractButton*>("按钮35")->click();
         QCOMPARE(open_windows_titled("倒计时模块生成").size(), 1);
         open_windows_titled("倒计时模块生成")[0]->close();
+    }
+
+    // The program's own window makes its first page as it is first drawn: the page is in
+    // the first picture, and the window then looks and reads exactly as one whose first
+    // page was made with it.
+    void aFirstPageMadeWhenFirstDrawnIsInTheFirstPicture() {
+        FakePlatform platform;
+        MainWindow made_with_window(platform);
+        made_with_window.move(0, 0);
+        made_with_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made_with_window));
+
+        MainWindow window(platform, MainWindow::FirstPage::when_first_drawn);
+        QVERIFY(window.tabs()->widget(0)->findChildren<QWidget*>().isEmpty());
+        FirstPaintProbe probe(&window, "编辑框2");
+        window.move(0, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(probe.painted);
+        QVERIFY2(probe.control_shown, "the first picture was drawn without the page's controls");
+
+        QCOMPARE(window.grab().toImage(), made_with_window.grab().toImage());
+        QCOMPARE(reading_order(window.page(0)), reading_order(made_with_window.page(0)));
     }
 
     void onlineResultHiddenUntilAsked() {
