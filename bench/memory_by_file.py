@@ -57,10 +57,12 @@ class LoopbackServer:
         return "http://127.0.0.1:%d" % self.httpd.server_address[1]
 
 
+# -noreset: the server would reset when the last program closes, and refuse the next one
+# that connects meanwhile.
 def start_xvfb():
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"],
+                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                             pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as pipe:

@@ -154,7 +154,8 @@ def interleaved_rounds(subjects, rounds):
     with tempfile.TemporaryDirectory() as scratch:
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
+                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=[write_end],
                                 stderr=subprocess.DEVNULL)
         os.close(write_end)
         os.environ["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
