@@ -82,14 +82,6 @@ std::string repeated(std::string_view piece, int times) {
     return out;
 }
 
-// The path of "GET /path?query HTTP/1.0", without the query.
-std::string request_path(const std::string& request_head) {
-    const std::size_t start = request_head.find(' ');
-    if (start == std::string::npos) return {};
-    const std::size_t end = request_head.find_first_of(" ?\r", start + 1);
-    return request_head.substr(start + 1, end - start - 1);
-}
-
 }  // namespace
 
 std::string_view attack_name(HostileAttack attack) {

@@ -56,14 +56,6 @@ void send_all(int connection, std::string_view bytes) {
     }
 }
 
-// The request target of "GET /path?query HTTP/1.0" without its query: "/path".
-std::string request_path(const std::string& request_head) {
-    const std::size_t start = request_head.find(' ');
-    if (start == std::string::npos) return {};
-    const std::size_t end = request_head.find_first_of(" ?\r", start + 1);
-    return request_head.substr(start + 1, end - start - 1);
-}
-
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() : listener_("loopback HTTP server") {

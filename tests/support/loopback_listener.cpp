@@ -98,4 +98,11 @@ int refused_port() {
     return port;
 }
 
+std::string request_path(const std::string& request_head) {
+    const std::size_t start = request_head.find(' ');
+    if (start == std::string::npos) return {};
+    const std::size_t end = request_head.find_first_of(" ?\r", start + 1);
+    return request_head.substr(start + 1, end - start - 1);
+}
+
 }  // namespace pannorix

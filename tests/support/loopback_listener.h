@@ -2,6 +2,8 @@
 // The listening end of a test server on 127.0.0.1, with a way to wake every thread that
 // waits on it when the server stops.
 
+#include <string>
+
 namespace pannorix {
 
 class LoopbackListener {
@@ -34,5 +36,8 @@ class LoopbackListener {
 
 // A port on 127.0.0.1 on which nothing listens, so that connecting to it is refused.
 int refused_port();
+
+// The request target of "GET /path?query HTTP/1.0" without its query: "/path".
+std::string request_path(const std::string& request_head);
 
 }  // namespace pannorix
